@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Device path of COM port n: the entry "COMn" of $QUENLET_PORT_DIR when that is set,
+// otherwise the fixed table (COM1-4 ttyS0-3, COM5-8 ttyUSB0-3, COM9-12 ttyACM0-3).
+// Empty when the number names no device.
+std::string comPortPath(int number);
+
+// "COMn" of every port whose path exists and is a character device, in rising n.
+std::vector<std::string> presentComPorts();
+
+} // namespace platform

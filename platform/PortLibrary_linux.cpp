@@ -1,0 +1,10 @@
+#include "platform/PortLibrary.h"
+
+namespace platform {
+
+const char* portLibraryFileName()
+{
+    return "libQuenlet.so";
+}
+
+} // namespace platform
