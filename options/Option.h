@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class ChipIF;
+class wxWindow;
+
+// One choice of a ChoiceTable: the text shown and stored, the code sent for it.
+struct ChoiceItem {
+    const char* text;
+    int32_t value;
+    bool isDefault;
+};
+
+// A labelled choice stored under key; the list ends at the first item without text.
+struct ChoiceTable {
+    static constexpr int kItems = 32;
+    const char* label;
+    const char* key;
+    ChoiceItem items[kItems];
+};
+
+// A model's option set: its settings group, its defaults, its target configuration and its
+// pages of the Option dialog. One static object per model, registered when constructed.
+class Option {
+public:
+    class PanelBase;
+    static constexpr int kRegistrySlots = 64;
+    static constexpr int kDialogPages = 32;
+
+    struct Registry {
+        Option* slots[kRegistrySlots];
+        int32_t count;
+    };
+    static Registry registry;
+
+    Option(const char* name, const char* group);
+
+    // Writes the set's default settings where they are absent.
+    virtual void writeDefaults() = 0;
+    // Sends the stored configuration of the eight targets to the board.
+    virtual bool applyTargets(ChipIF* chip);
+    // Creates the set's own dialog pages in the notebook and appends them to pages.
+    virtual void addPanels(wxWindow* notebook, PanelBase** pages, int* count) = 0;
+
+    static bool addToRegistry(Option* option);
+    static int registryCount() { return registry.count; }
+    static Option* registryEntry(int index);
+
+    std::string makeKey(const std::string& name) const;
+    static std::string readSetting(const std::string& key, const std::string& defaultText);
+    static bool writeSetting(const std::string& key, const std::string& value, bool force);
+    void writeChoiceDefault(const ChoiceTable& table);
+    int32_t choiceValue(const ChoiceTable& table) const;
+    const char* getName() const { return name; }
+    const char* getGroup() const { return group; }
+
+    // Code of a stored interface type text; anything unknown counts as 0.
+    static int32_t interfaceTypeCode(const std::string& text);
+
+protected:
+    ~Option() = default;
+    // Appends a page unless the dialog's page array is full.
+    static void appendPage(PanelBase** pages, int* count, PanelBase* page);
+
+private:
+    const char* name;
+    const char* group;
+};
