@@ -1,0 +1,46 @@
+#include "app/App.h"
+#include "app/FrameMain.h"
+#include "options/Option.h"
+#include "options/Settings.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+wxString statusText()
+{
+    return App::instance->getFrameMain()->GetStatusBar()->GetStatusText(0);
+}
+
+// Without a model at index 1 the default selection falls back to the sample model.
+TEST(AppStart, NoBoard)
+{
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    FrameMain* frame = App::instance->getFrameMain();
+    EXPECT_EQ(frame->GetTitle(), "Unknown Brivo Controller");
+    EXPECT_EQ(statusText(), "No Brivo");
+    EXPECT_EQ(wxTheApp->GetVendorName(), "Arvenite");
+    EXPECT_FALSE(App::instance->getChipIF().hasPort());
+    // The defaults reached the store's file at once.
+    ASSERT_TRUE(wxFileName::FileExists(settings::storePath()));
+    EXPECT_EQ(Option::readSetting("Option_Unknown/Target0/IfType", ""), "I2C(Std.)");
+}
+
+TEST(AppStart, NamedModelThatDoesNotExist)
+{
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    EXPECT_EQ(App::instance->getFrameMain()->GetTitle(), "Unknown Brivo Controller");
+    EXPECT_STREQ(App::instance->getOptionManager().getCurrent()->getName(), "Unknown");
+}
+
+// This binary does not stand beside the library.
+TEST(AppStart, LibraryMissing)
+{
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    EXPECT_EQ(statusText(), "Failed to load libQuenlet.so");
+    EXPECT_FALSE(App::instance->getChipIF().hasPort());
+}
+
+} // namespace
