@@ -79,7 +79,10 @@ bool parseWholeUnsigned32(const std::string& text, int base, uint32_t& out)
     return end != 0 && end == text.size() && !overflow;
 }
 
-double parseLeadingDouble(const std::string& text)
+namespace {
+
+// End of the plain decimal number at the start of text (after blanks), 0 for none.
+std::size_t leadingDecimal(const std::string& text, std::size_t& start)
 {
     // Only a plain decimal number counts: no "inf", "nan" or hexadecimal floats.
     std::size_t i = 0;
@@ -87,7 +90,7 @@ double parseLeadingDouble(const std::string& text)
     const auto isDigit = [&](std::size_t k) { return k < n && std::isdigit(static_cast<unsigned char>(text[k])); };
     while (i < n && std::isspace(static_cast<unsigned char>(text[i])))
         ++i;
-    const std::size_t start = i;
+    start = i;
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
     bool digits = false;
@@ -103,7 +106,7 @@ double parseLeadingDouble(const std::string& text)
         }
     }
     if (!digits)
-        return 0.0;
+        return 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t k = i + 1;
         if (k < n && (text[k] == '+' || text[k] == '-'))
@@ -114,7 +117,26 @@ double parseLeadingDouble(const std::string& text)
             i = k;
         }
     }
-    return strtod_l(text.substr(start, i - start).c_str(), nullptr, cLocale());
+    return i;
+}
+
+} // namespace
+
+double parseLeadingDouble(const std::string& text)
+{
+    std::size_t start = 0;
+    const std::size_t end = leadingDecimal(text, start);
+    return end ? strtod_l(text.substr(start, end - start).c_str(), nullptr, cLocale()) : 0.0;
+}
+
+bool parseWholeDouble(const std::string& text, double& out)
+{
+    std::size_t start = 0;
+    const std::size_t end = leadingDecimal(text, start);
+    if (!end || end != text.size())
+        return false;
+    out = strtod_l(text.substr(start).c_str(), nullptr, cLocale());
+    return true;
 }
 
 std::string format(const char* fmt, double v)

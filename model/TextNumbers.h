@@ -20,6 +20,9 @@ bool parseWholeUnsigned32(const std::string& text, int base, uint32_t& out);
 // Leading floating-point number of the text, 0 when it starts with none.
 double parseLeadingDouble(const std::string& text);
 
+// The whole text (after leading blanks) is one plain decimal number.
+bool parseWholeDouble(const std::string& text, double& out);
+
 // Formats with printf in the C locale.
 std::string format(const char* fmt, double v);
 

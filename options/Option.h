@@ -26,6 +26,7 @@ struct ChoiceTable {
 class Option {
 public:
     class PanelBase;
+    class Panel_TargetConfiguration;
     static constexpr int kRegistrySlots = 64;
     static constexpr int kDialogPages = 32;
 

@@ -1,6 +1,7 @@
 #include "chips/sample/OptionUnknown.h"
 
 #include "model/Registration.h"
+#include "options/OptionPanelBase.h"
 
 namespace Option_Unknown {
 
@@ -12,8 +13,15 @@ void OptionConcrete::writeDefaults()
         writeSetting(makeKey("Target" + std::to_string(n) + "/Address"), n == 0 ? "46" : "00", false);
 }
 
-void OptionConcrete::addPanels(wxWindow* /*notebook*/, PanelBase** /*pages*/, int* /*count*/)
+// An empty page: the place where a model adds options of its own.
+class Panel_Skeleton : public Option::PanelBase {
+public:
+    Panel_Skeleton(wxWindow* parent, Option* option) : PanelBase(parent, option, "Skeleton", wxVERTICAL, wxALL, 8) {}
+};
+
+void OptionConcrete::addPanels(wxWindow* notebook, PanelBase** pages, int* count)
 {
+    appendPage(pages, count, new Panel_Skeleton(notebook, this));
 }
 
 OptionConcrete instance HALVORN_MODEL_RANK(0){"Unknown", "Option_Unknown"};
