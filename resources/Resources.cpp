@@ -1,39 +1,46 @@
 #include "resources/Resources.h"
 
-#include <wx/dcmemory.h>
+#include <wx/image.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace resources {
 
 namespace {
 
-wxSize sizeOf(const char* name)
-{
-    if (std::strcmp(name, "Splash") == 0)
-        return {326, 107};
-    if (std::strcmp(name, "Logo") == 0)
-        return {181, 22};
-    return {32, 32};
-}
+struct Image {
+    const char* name;
+    const unsigned char* png;
+    std::size_t size;
+};
+
+#include "resources/Images.inc"
 
 } // namespace
 
 wxBitmap bitmap(const char* name)
 {
-    const wxSize size = sizeOf(name);
-    wxBitmap bmp(size);
-    wxMemoryDC dc(bmp);
-    dc.SetBackground(wxBrush(wxColour(24, 64, 112)));
-    dc.Clear();
-    dc.SelectObject(wxNullBitmap);
-    return bmp;
+    if (name == nullptr)
+        return wxNullBitmap;
+    for (const Image& image : kImages) {
+        if (std::strcmp(image.name, name) != 0)
+            continue;
+        // Decoding goes through wxImage, which knows PNG only once a handler is registered;
+        // the program may or may not have registered them all by now.
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        return wxBitmap::NewFromPNGData(image.png, image.size);
+    }
+    return wxNullBitmap;
 }
 
 wxIcon icon(const char* name)
 {
     wxIcon result;
-    result.CopyFromBitmap(bitmap(name));
+    const wxBitmap bmp = bitmap(name);
+    if (bmp.IsOk())
+        result.CopyFromBitmap(bmp);
     return result;
 }
 
