@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new App);
     if (!wxEntryStart(argc, argv))
         return 1;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     if (App::instance && App::instance->getFrameMain())
         App::instance->getFrameMain()->Destroy();

@@ -161,7 +161,8 @@ struct OptionDialog : ::testing::Test {
     void SetUp() override
     {
         delete wxConfigBase::Set(nullptr);
-        wxRemoveFile(settings::storePath());
+        if (wxFileExists(settings::storePath()))
+            wxRemoveFile(settings::storePath());
         sampleSet().writeDefaults();
     }
     static wxComboBox* typeCombo(wxWindow* dialog, int target)
