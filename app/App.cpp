@@ -6,6 +6,7 @@
 #include "options/Settings.h"
 #include "resources/Resources.h"
 
+#include <wx/evtloop.h>
 #include <wx/splash.h>
 
 App* App::instance = nullptr;
@@ -44,6 +45,13 @@ bool App::OnInit()
     chipIF.resetRegisterCache();
     chipIF.notifyAll(true);
     return true;
+}
+
+void App::OnEventLoopEnter(wxEventLoopBase* loop)
+{
+    wxApp::OnEventLoopEnter(loop);
+    if (frame && loop && loop->IsMain())
+        frame->startDeviceWatch();
 }
 
 int App::OnExit()

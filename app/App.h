@@ -19,6 +19,8 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // The device watch needs the running event loop.
+    void OnEventLoopEnter(wxEventLoopBase* loop) override;
     void onConnected(bool ok) override;
     void setStatus(const wxString& text);
 

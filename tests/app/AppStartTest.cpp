@@ -2,9 +2,11 @@
 #include "app/FrameMain.h"
 #include "options/Option.h"
 #include "options/Settings.h"
+#include "panels/Panel_PCBrivoCommunication.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 
 namespace {
@@ -40,7 +42,21 @@ TEST(AppStart, LibraryMissing)
 {
     ASSERT_TRUE(wxTheApp->CallOnInit());
     EXPECT_EQ(statusText(), "Failed to load libQuenlet.so");
-    EXPECT_FALSE(App::instance->getChipIF().hasPort());
+    ChipIF& chip = App::instance->getChipIF();
+    EXPECT_FALSE(chip.hasPort());
+
+    // Reconnect cannot load it either: no hourglass is left behind, the status says so.
+    chip.setRegister(1, 0x42, false);
+    Panel_PCBrivoCommunication* link = App::instance->getFrameMain()->getPanel()->linkStatus;
+    auto* button = link->FindWindow(3001);
+    wxCommandEvent click(wxEVT_BUTTON, 3001);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(link->getStatusLabel()->GetLabel(), "DLL load err");
+    EXPECT_EQ(link->getStatusLabel()->GetBackgroundColour(), wxColour(255, 128, 128));
+    EXPECT_EQ(statusText(), "Unable to Connect to Brivo");
+    EXPECT_FALSE(App::instance->getFrameMain()->GetCursor().IsOk());
+    EXPECT_EQ(chip.getRegister(1), 0x00); // back at the reset values
 }
 
 } // namespace

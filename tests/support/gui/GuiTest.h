@@ -16,3 +16,66 @@ inline void pump()
 }
 
 } // namespace guitest
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+// A message box as it was shown.
+struct Box {
+    std::string caption;
+    std::string text;
+    long style;
+};
+
+// Answers a message box with OK and records it.
+class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
+public:
+    explicit ExpectBox(std::vector<Box>* shown) : shown(shown) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        shown->push_back({dialog->GetTitle().ToStdString(), dialog->GetMessage().ToStdString(),
+                          dialog->GetMessageDialogStyle()});
+        return wxID_OK;
+    }
+
+private:
+    std::vector<Box>* shown;
+};
+
+} // namespace guitest
+
+#include <wx/timer.h>
+
+#include <chrono>
+#include <functional>
+
+namespace guitest {
+
+// Runs a real event loop until done() holds or timeoutMs pass; whether done() held.
+inline bool runLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    wxGUIEventLoop loop;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool held = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        held = done();
+        if (held || std::chrono::steady_clock::now() > deadline)
+            loop.Exit();
+    });
+    timer.Start(10);
+    loop.Run();
+    timer.Stop();
+    return held;
+}
+
+} // namespace guitest

@@ -1,0 +1,56 @@
+#include "app/FrameRegisterMap.h"
+
+#include "options/FrameSize.h"
+#include "panels/Panel_RegisterMap.h"
+#include "resources/Resources.h"
+
+wxBEGIN_EVENT_TABLE(FrameRegisterMap, wxFrame)
+    EVT_CLOSE(FrameRegisterMap::onClose)
+    EVT_SET_FOCUS(FrameRegisterMap::onSetFocus)
+wxEND_EVENT_TABLE()
+
+FrameRegisterMap::FrameRegisterMap(wxWindow* parent, ChipIF* chip)
+    : wxFrame(parent, wxID_ANY, wxString::Format("%s Brivo Controller", chip->getChipName()), wxDefaultPosition,
+              wxSize(840, 600), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
+      chip(chip)
+{
+    chip->addObserver(this);
+    loadFrameSize("/FrameRegisterMap/size", this, wxSize(840, 600));
+    SetIcon(resources::icon("MainIcon"));
+    mapPanel = new Panel_RegisterMap(this, chip);
+}
+
+FrameRegisterMap::~FrameRegisterMap()
+{
+    chip->removeObserver(this);
+    saveFrameSize("/FrameRegisterMap/size", this);
+}
+
+void FrameRegisterMap::onBusyBegin()
+{
+    Disable();
+    Refresh();
+    SetCursor(wxCursor(wxCURSOR_WAIT));
+    Update();
+}
+
+void FrameRegisterMap::onBusyEnd()
+{
+    Enable();
+    SetCursor(wxNullCursor);
+}
+
+void FrameRegisterMap::onProgress(const std::string&, const std::string&)
+{
+    Update();
+}
+
+void FrameRegisterMap::onClose(wxCloseEvent&)
+{
+    Hide();
+}
+
+void FrameRegisterMap::onSetFocus(wxFocusEvent&)
+{
+    mapPanel->SetFocus();
+}
