@@ -20,13 +20,13 @@ int32_t QuenletImp::parseInput(Link& link, Sequencer* active, uint8_t* buffer, i
         const uint8_t* p = buffer + pos;
         const int left = count - pos;
         if (p[0] == frame::kStart) {
-            if (left < frame::kHeader)
-                break;
-            const int length = p[1];
-            if (length > frame::kMaxLength) {
+            if (left >= 2 && p[1] > frame::kMaxLength) {
                 ++pos;  // can never fit the buffer: not a frame start after all
                 continue;
             }
+            if (left < frame::kHeader)
+                break;
+            const int length = p[1];
             if (left < length + frame::kOverhead)
                 break;  // the rest of the frame is still on its way
             const uint16_t sent = static_cast<uint16_t>((p[length + 2] << 8) | p[length + 3]);

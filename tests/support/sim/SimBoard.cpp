@@ -1,5 +1,6 @@
 #include "SimBoard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,26 @@ void writeAll(int fd, const uint8_t* bytes, size_t count)
             return;  // nobody on the other side
         }
     }
+}
+
+// Sleeps until shortly before the deadline and spins the rest, so that a paced byte is late by
+// no more than a few microseconds, whatever the timer's slack.
+void waitUntil(Clock::time_point deadline)
+{
+    constexpr auto kSpin = std::chrono::microseconds(150);
+    if (deadline - Clock::now() > kSpin)
+        std::this_thread::sleep_until(deadline - kSpin);
+    while (Clock::now() < deadline) {
+    }
+}
+
+// Acknowledgements from the library need no answer but a resend; anything else may hold a request.
+bool needsAnswer(const uint8_t* bytes, int count)
+{
+    for (int i = 0; i < count; i += 2)
+        if (bytes[i] != kAck || i + 1 >= count || bytes[i + 1] != 0x00)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -291,7 +312,8 @@ void SimBoard::handleInput(const uint8_t* bytes, int count)
     if (pace) {
         // The last of these bytes is in only when the line has carried all of them.
         inFree = std::max(inFree, Clock::now()) + std::chrono::nanoseconds(kByteNanos) * count;
-        std::this_thread::sleep_until(inFree);
+        if (needsAnswer(bytes, count))
+            waitUntil(inFree);
     }
     std::vector<Answer> answers;
     std::vector<std::string> lines;
@@ -460,13 +482,15 @@ void SimBoard::send(const Bytes& bytes)
         writeAll(fd, bytes.data(), bytes.size());
         return;
     }
-    // Each byte is handed over when the line would have carried it; absolute deadlines keep a
-    // late wake-up from slowing the bytes after it.
+    // Bytes are handed over in groups the size of a UART's receive FIFO, each when the line would
+    // have carried its last byte; absolute deadlines keep a late wake-up from slowing the rest.
+    constexpr size_t kFifo = 16;
     Clock::time_point t = std::max(outFree, Clock::now());
-    for (uint8_t b : bytes) {
-        t += std::chrono::nanoseconds(kByteNanos);
-        std::this_thread::sleep_until(t);
-        writeAll(fd, &b, 1);
+    for (size_t i = 0; i < bytes.size(); i += kFifo) {
+        const size_t n = std::min(kFifo, bytes.size() - i);
+        t += std::chrono::nanoseconds(kByteNanos) * static_cast<long>(n);
+        waitUntil(t);
+        writeAll(fd, bytes.data() + i, n);
     }
     outFree = t;
 }
