@@ -39,10 +39,19 @@ void releaseApiPort()
 
 } // namespace
 
+namespace __gnu_cxx {
+void __freeres() noexcept;  // the C++ run-time's release of its own start-up allocations
+}
+
 // The loader runs these, never the export "_init" (the library is linked without the standard
-// start files and with these as its load and unload hooks). Loading does nothing.
+// start files and with these as its load and unload hooks). Loading does nothing; unloading
+// hands back the emergency exception pool of the C++ run-time linked into the library, which
+// would otherwise be lost with every unload (the program unloads on every reconnect).
 extern "C" __attribute__((visibility("hidden"), used)) void quenletLoaded() {}
-extern "C" __attribute__((visibility("hidden"), used)) void quenletUnloaded() {}
+extern "C" __attribute__((visibility("hidden"), used)) void quenletUnloaded()
+{
+    __gnu_cxx::__freeres();
+}
 
 QUENLET_EXPORT Quenlet* _CreateInstanceImp() noexcept
 {

@@ -9,11 +9,12 @@
 
 #include <cstdio>
 #include <dlfcn.h>
-#include <regex>
+#include <map>
 #include <sstream>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,47 +37,70 @@ std::string run(const std::string& command)
     return out;
 }
 
+// Defined dynamic symbols: "address type name" lines of nm.
+std::map<std::string, unsigned long> definedSymbols()
+{
+    std::map<std::string, unsigned long> symbols;
+    std::istringstream lines(run(std::string("nm -D --defined-only ") + QUENLET_LIBRARY));
+    std::string address, type, name;
+    while (lines >> address >> type >> name)
+        symbols[name] = std::stoul(address, nullptr, 16);
+    return symbols;
+}
+
+// Values of the dynamic section's entries of one tag, as readelf prints them.
+std::vector<std::string> dynamicEntries(const std::string& tag)
+{
+    std::vector<std::string> values;
+    std::istringstream lines(run(std::string("readelf -d ") + QUENLET_LIBRARY));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("(" + tag + ")");
+        if (at == std::string::npos)
+            continue;
+        std::string value = line.substr(at + tag.size() + 2);
+        const size_t open = value.find('[');
+        if (open != std::string::npos)
+            value = value.substr(open + 1, value.find(']') - open - 1);
+        else
+            value = value.substr(value.find_first_not_of(' '));
+        values.push_back(value);
+    }
+    return values;
+}
+
 TEST(LibraryFile, ExportsExactlyTheSixEntryPoints)
 {
-    const std::string symbols = run(std::string("nm -D --defined-only ") + QUENLET_LIBRARY);
-    ASSERT_FALSE(symbols.empty()) << "nm gave nothing";
     std::set<std::string> names;
-    const std::regex row(R"(^[0-9a-f]+ \w (\S+)$)");
-    std::smatch m;
-    std::istringstream lines(symbols);
-    for (std::string line; std::getline(lines, line);)
-        if (std::regex_match(line, m, row))
-            names.insert(m[1]);
+    for (const auto& symbol : definedSymbols())
+        names.insert(symbol.first);
     EXPECT_EQ(names, (std::set<std::string>{"_CreateInstanceImp", "_DeleteInstanceImp", "_init", "_close",
                                             "_readData", "_writeData"}));
 }
 
 TEST(LibraryFile, NeedsOnlyTheCLibrary)
 {
-    const std::string dynamic = run(std::string("readelf -d ") + QUENLET_LIBRARY);
-    const std::regex needed(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])");
-    std::set<std::string> libraries;
-    for (std::sregex_iterator it(dynamic.begin(), dynamic.end(), needed), end; it != end; ++it)
-        libraries.insert((*it)[1]);
-    ASSERT_FALSE(libraries.empty());
-    // The C library, its loader (thread-local storage) and its thread library; sanitizer
-    // builds add their run-times.
-    const std::regex allowed(QUENLET_SANITIZED ? R"(libc\.so\..*|ld-linux.*|libpthread\.so\..*|lib(a|t|ub)san\.so\..*|libm\.so\..*|libdl\.so\..*|librt\.so\..*|libgcc_s\.so\..*|libstdc\+\+\.so\..*)"
-                                               : R"(libc\.so\..*|ld-linux.*|libpthread\.so\..*)");
-    for (const std::string& lib : libraries)
-        EXPECT_TRUE(std::regex_match(lib, allowed)) << lib;
+    const std::vector<std::string> needed = dynamicEntries("NEEDED");
+    ASSERT_FALSE(needed.empty());
+    // The C library with its loader (thread-local storage) and thread library; sanitizer builds
+    // add their run-times.
+    std::vector<std::string> allowed{"libc.so.", "ld-linux", "libpthread.so."};
+    if (QUENLET_SANITIZED)
+        allowed.insert(allowed.end(), {"libasan.so.", "libubsan.so.", "libtsan.so.", "libm.so.", "libdl.so.",
+                                       "librt.so.", "libgcc_s.so.", "libstdc++.so."});
+    for (const std::string& library : needed) {
+        bool known = false;
+        for (const std::string& prefix : allowed)
+            known = known || library.rfind(prefix, 0) == 0;
+        EXPECT_TRUE(known) << library;
+    }
 }
 
 TEST(LibraryFile, TheLoaderNeverCallsTheInitExport)
 {
-    const std::string symbols = run(std::string("nm -D --defined-only ") + QUENLET_LIBRARY);
-    const std::string dynamic = run(std::string("readelf -d ") + QUENLET_LIBRARY);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(symbols, m, std::regex(R"(([0-9a-f]+) T _init\n)")));
-    const unsigned long initExport = std::stoul(m[1], nullptr, 16);
-    if (std::regex_search(dynamic, m, std::regex(R"(\(INIT\)\s+0x([0-9a-f]+))"))) {
-        EXPECT_NE(std::stoul(m[1], nullptr, 16), initExport);
-    }
+    const auto symbols = definedSymbols();
+    ASSERT_EQ(symbols.count("_init"), 1u);
+    for (const std::string& init : dynamicEntries("INIT"))
+        EXPECT_NE(std::stoul(init, nullptr, 16), symbols.at("_init"));
 }
 
 class Library : public ::testing::Test {

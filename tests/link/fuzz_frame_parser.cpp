@@ -3,6 +3,7 @@
 
 #include "link/Sequencers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
