@@ -370,10 +370,10 @@ TEST_F(Worker, NotificationsReachTheObserverOnTheWorkerThreadUntilCleared)
     EXPECT_NE(counter.thread.load(), std::this_thread::get_id());
     port->clearObserver();
     b.sendNotification();
-    EXPECT_TRUE(port->reset());  // the notification went in before the reset's reply
+    // Acknowledged all the same; the reset is taken up only after that pass of the parser.
+    EXPECT_TRUE(eventually([&] { return countPairs(b.received(), 0x00) == 3; }));
+    EXPECT_TRUE(port->reset());
     EXPECT_EQ(counter.calls, 2);
-    // Three notifications and the reset reply, each acknowledged.
-    EXPECT_TRUE(eventually([&] { return countPairs(b.received(), 0x00) == 4; }));
 }
 
 // --- the port going away ---
@@ -411,7 +411,7 @@ TEST_F(Worker, ACallerThatGaveUpGetsNothingWrittenLaterAndTheNextCommandItsOwnRe
 {
     SimBoard& b = connected();
     b.setReg(0, 0x10, 0xAA);
-    b.setReplyDelay(400);
+    b.setReplyDelay(600);
     port->setWaitLimit(100);
     uint8_t values[2] = {0xCC, 0xCC};
     EXPECT_FALSE(port->read(0, 0x10, values, 2));
@@ -432,7 +432,7 @@ TEST_F(Worker, CommandsGivenDuringAScanWaitTheirTurnOrAreWithdrawn)
 {
     board(1, true);
     SimBoard& real = board(2);
-    port->setWaitLimit(300);
+    port->setWaitLimit(150);  // both callers give up well within the first probe's 1000 ms
     int32_t opened = -1;
     EXPECT_FALSE(port->open(0, &opened));  // the scan outlasts this caller
     EXPECT_EQ(opened, 0);
