@@ -37,7 +37,12 @@ public:
     // Starts the worker thread; once per object, before open.
     virtual void start() = 0;
 
-    // The operations below wait for the worker, at most 5000 ms per request, and report success.
+    // The operations below hand a command to the port's worker thread and wait for it, at most
+    // 5000 ms for each request, and report success. A caller whose wait runs out gets false; its
+    // command is withdrawn when the worker had not taken it up yet, and nothing is written into
+    // its buffers after it has returned. Without a worker (before start) they fail at once.
+    // Targets are 0-7; other targets, negative counts and missing buffers give false without
+    // any traffic. One caller at a time per port object.
 
     // port 0 searches COM1-COM10, otherwise only that number. The COM number opened, or 0,
     // is stored through opened when it is given. An open port is closed first.
@@ -49,7 +54,8 @@ public:
     // One write request per register at rising addresses; stops at the first failure.
     // True for count 0. data belongs to the caller and is used only during the call.
     virtual bool write(int32_t target, int32_t reg, const uint8_t* data, int32_t count) = 0;
-    // One read request for the run; data is zeroed first, then receives the values read.
+    // One read request for the run of 1 to 246 registers; data is zeroed first, then receives
+    // the values the board's reply held (also when the reply reported failure).
     virtual bool read(int32_t target, int32_t reg, uint8_t* data, int32_t count) = 0;
     virtual bool writeTargetConfig(int32_t target, uint8_t config) = 0;
     virtual bool readTargetConfig(int32_t target, uint8_t* config) = 0;
@@ -60,6 +66,11 @@ protected:
 };
 
 // Signatures of the factory exports, for callers that look them up by name.
+// "_CreateInstanceImp" gives a new port object (none when it cannot be made); "_DeleteInstanceImp"
+// stops its worker and frees it, and does nothing for a pointer the library did not make or has
+// already freed. The library also exports the plain functions "_init" (port, eight InitItem: the
+// COM number opened or 0), "_close", "_readData" and "_writeData" (target, register, bytes,
+// count: 0 or -1) on one library-wide port; the controller does not use them.
 extern "C" {
 typedef Quenlet* (*QuenletCreateFn)();
 typedef void (*QuenletDeleteFn)(Quenlet*);
