@@ -1,6 +1,7 @@
 #include "app/FrameMain.h"
 
 #include "app/App.h"
+#include "app/BusyFrame.h"
 #include "app/DialogAbout.h"
 #include "app/FrameRegisterMap.h"
 #include "app/PortDevices.h"
@@ -107,16 +108,12 @@ FrameMain::~FrameMain()
 
 void FrameMain::onBusyBegin()
 {
-    Disable();
-    Refresh();
-    SetCursor(wxCursor(wxCURSOR_WAIT));
-    Update();
+    beginBusy(this);
 }
 
 void FrameMain::onBusyEnd()
 {
-    Enable();
-    SetCursor(wxNullCursor);
+    endBusy(this);
 }
 
 void FrameMain::onProgress(const std::string&, const std::string&)

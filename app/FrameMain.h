@@ -3,6 +3,7 @@
 #include "model/ChipIF.h"
 
 #include <wx/frame.h>
+#include <wx/fswatcher.h>
 #include <wx/panel.h>
 
 #include <memory>
@@ -11,8 +12,6 @@
 class FrameRegisterMap;
 class Panel_PCBrivoCommunication;
 class PanelBase;
-class wxFileSystemWatcher;
-class wxFileSystemWatcherEvent;
 class wxNotebook;
 
 // The program's main window: File and Window menus, a one-field status bar and the main panel.

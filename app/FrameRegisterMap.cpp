@@ -1,5 +1,7 @@
 #include "app/FrameRegisterMap.h"
 
+#include "app/BusyFrame.h"
+
 #include "options/FrameSize.h"
 #include "panels/Panel_RegisterMap.h"
 #include "resources/Resources.h"
@@ -28,16 +30,12 @@ FrameRegisterMap::~FrameRegisterMap()
 
 void FrameRegisterMap::onBusyBegin()
 {
-    Disable();
-    Refresh();
-    SetCursor(wxCursor(wxCURSOR_WAIT));
-    Update();
+    beginBusy(this);
 }
 
 void FrameRegisterMap::onBusyEnd()
 {
-    Enable();
-    SetCursor(wxNullCursor);
+    endBusy(this);
 }
 
 void FrameRegisterMap::onProgress(const std::string&, const std::string&)

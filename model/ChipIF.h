@@ -110,6 +110,7 @@ public:
 private:
     template <typename Call> void walkObservers(Call call);
     void notifyConnected(bool ok);
+    template <typename Qualifies, typename Transfer> void walkRuns(Qualifies qualifies, Transfer transfer);
     void removeNulledObservers();
 
     std::unique_ptr<wxDynamicLibrary> module;

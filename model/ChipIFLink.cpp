@@ -120,31 +120,41 @@ bool ChipIF::writeRegister16(int32_t target, int32_t address, uint16_t v)
     return writeRegisters(target, address, bytes, 2);
 }
 
-bool ChipIF::flush(bool full)
+// Both window walks: every maximal run of consecutive window addresses that qualify goes to
+// transfer(first, count), in address order, until transfer reports that the walk must stop.
+template <typename Qualifies, typename Transfer> void ChipIF::walkRuns(Qualifies qualifies, Transfer transfer)
 {
-    bool result = false;
-    if (chip) {
-        const int first = chip->getFirstAddress();
-        const int end = first + chip->getAddressCount();
-        int runStart = -1;
-        // The sentinel step at end closes a run that reaches the window's last address.
-        for (int a = first; a <= end; ++a) {
-            if (a < end && pending[a]) {
-                if (runStart < 0)
-                    runStart = a;
-                continue;
-            }
+    if (!chip)
+        return;
+    const int first = chip->getFirstAddress();
+    const int end = first + chip->getAddressCount();
+    int runStart = -1;
+    // The sentinel step at end closes a run that reaches the window's last address.
+    for (int a = first; a <= end; ++a) {
+        if (a < end && qualifies(a)) {
             if (runStart < 0)
-                continue;
-            if (connected) {
-                result = writeRegisters(0, runStart, &value[runStart], a - runStart);
-                if (!result)
-                    break; // its box has been shown; a failed run is not announced
-            }
-            notifyWritten(runStart, a - runStart);
+                runStart = a;
+        } else if (runStart >= 0) {
+            if (!transfer(runStart, a - runStart))
+                return;
             runStart = -1;
         }
     }
+}
+
+bool ChipIF::flush(bool full)
+{
+    bool result = false;
+    walkRuns([this](int a) { return pending[a] != 0; },
+             [&](int start, int count) {
+                 if (connected) {
+                     result = writeRegisters(0, start, &value[start], count);
+                     if (!result)
+                         return false; // its box has been shown; a failed run is not announced
+                 }
+                 notifyWritten(start, count);
+                 return true;
+             });
     notifyAll(full);
     markSynced();
     return result;
@@ -153,26 +163,13 @@ bool ChipIF::flush(bool full)
 bool ChipIF::readAll(bool full)
 {
     bool result = false;
-    if (chip) {
-        const int first = chip->getFirstAddress();
-        const int end = first + chip->getAddressCount();
-        int runStart = -1;
-        for (int a = first; a <= end; ++a) {
-            if (a < end && chip->findRegisterDef(a)) {
-                if (runStart < 0)
-                    runStart = a;
-                continue;
-            }
-            if (runStart < 0)
-                continue;
-            if (connected) {
-                result = readRegisters(0, runStart, &value[runStart], a - runStart);
-                if (!result)
-                    break;
-            }
-            runStart = -1;
-        }
-    }
+    walkRuns([this](int a) { return chip->findRegisterDef(a) != nullptr; },
+             [&](int start, int count) {
+                 if (!connected)
+                     return true;
+                 result = readRegisters(0, start, &value[start], count);
+                 return result;
+             });
     // Observers still see what differs from the previous synchronised state.
     notifyAll(full);
     markSynced();

@@ -104,19 +104,27 @@ void Panel_RegisterMap::onRegistersChanged(bool full)
         const int a = chip->getRegisterDef(i)->address;
         const uint8_t v = chip->getRegister(a);
         const bool changed = chip->isChanged(a);
-        grid->SetCellFont(i, kDataColumn, changed ? boldFont : normalFont);
-        grid->SetCellTextColour(i, kDataColumn, changed ? kChanged : kPlain);
+        setLook(i, kDataColumn, changed ? kChanged : kPlain, changed ? boldFont : normalFont);
         grid->SetCellValue(i, kDataColumn, wxString::Format("%02X", v));
         // Bit cells of unchanged registers keep the look they were last given.
         if (!full && !changed)
             continue;
         for (int k = 0; k < 8; ++k) {
             const bool set = (v >> k) & 1;
-            grid->SetCellTextColour(i, bitColumn(k), set ? kSetBit : kPlain);
-            grid->SetCellFont(i, bitColumn(k), set ? boldFont : normalFont);
+            setLook(i, bitColumn(k), set ? kSetBit : kPlain, set ? boldFont : normalFont);
         }
     }
     grid->ForceRefresh();
+}
+
+// A new cell attribute each time: the grid caches merged attributes, and a cell attribute
+// changed in place would keep showing its old look.
+void Panel_RegisterMap::setLook(int row, int column, const wxColour& colour, const wxFont& font)
+{
+    auto* attr = new wxGridCellAttr;
+    attr->SetTextColour(colour);
+    attr->SetFont(font);
+    grid->SetAttr(row, column, attr);
 }
 
 void Panel_RegisterMap::onSetFocus(wxFocusEvent&)

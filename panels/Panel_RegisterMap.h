@@ -18,6 +18,7 @@ public:
     wxGrid* getGrid() const { return grid; }
 
 private:
+    void setLook(int row, int column, const wxColour& colour, const wxFont& font);
     void onSetFocus(wxFocusEvent& event);
     void onRefresh(wxCommandEvent& event);
     void onLoadScript(wxCommandEvent& event);

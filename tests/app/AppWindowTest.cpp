@@ -8,6 +8,7 @@
 #include "GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
@@ -80,6 +81,7 @@ TEST_F(AppWindow, RegisterMapShownFromTheMenuAndHiddenWhenClosed)
     menu(1006, true);
     EXPECT_TRUE(map->IsShown());
     EXPECT_TRUE(registerMapChecked());
+    guitest::runLoopUntil([] { return false; }, 200); // let the toolkit finish showing it
     map->Close();
     guitest::pump();
     EXPECT_FALSE(map->IsShown());
@@ -91,18 +93,18 @@ TEST_F(AppWindow, ScriptAndSnapshotThroughTheFilePrompts)
 {
     const std::string script = home() + "/menu-script.csv";
     std::ofstream(script) << "0x01, 0x5A\n0x02, 0x11\n";
-    wxTEST_DIALOG(menu(1001), wxExpectModal<wxFileDialog>(script));
+    wxTEST_DIALOG(menu(1001), guitest::ChooseFile(script));
     // The sample model has no window: the first line changes the shadow and the script stops.
     EXPECT_EQ(chip().getRegister(1), 0x5A);
     EXPECT_EQ(chip().getRegister(2), 0x00);
     EXPECT_TRUE(frame()->IsEnabled());
 
     const std::string snapshot = home() + "/snapshot.csv";
-    wxTEST_DIALOG(menu(1002), wxExpectModal<wxFileDialog>(snapshot));
+    wxTEST_DIALOG(menu(1002), guitest::ChooseFile(snapshot));
     std::ifstream in(snapshot);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "0x00, 0x00\n0x01, 0x5A\n0x02, 0x00\n0x03, 0x00\n");
-    wxTEST_DIALOG(menu(1001), wxExpectModal<wxFileDialog>(wxID_CANCEL));
+    wxTEST_DIALOG(menu(1001), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
 }
 
 TEST_F(AppWindow, RegisterMapCellsAndColours)

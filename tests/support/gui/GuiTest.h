@@ -79,3 +79,27 @@ inline bool runLoopUntil(const std::function<bool()>& done, int timeoutMs)
 }
 
 } // namespace guitest
+
+#include <wx/filedlg.h>
+
+namespace guitest {
+
+// Answers a file prompt with a path. The native prompt takes its path in only after the event
+// loop has run, so the answer waits for it.
+class ChooseFile : public wxExpectModalBase<wxFileDialog, ChooseFile> {
+public:
+    explicit ChooseFile(std::string path) : path(std::move(path)) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        dialog->SetPath(path);
+        runLoopUntil([&] { return dialog->GetPath().ToStdString() == path; }, 3000);
+        return wxID_OK;
+    }
+
+private:
+    std::string path;
+};
+
+} // namespace guitest
