@@ -1,7 +1,12 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/evtloop.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace guitest {
@@ -13,6 +18,76 @@ inline void pump()
         wxTheApp->ProcessPendingEvents();
         wxYield();
     }
+}
+
+// Hands an event to a window as the toolkit does, with the window as its source, so the
+// window's validator sees it first. True when a handler ended it (did not skip it).
+inline bool send(wxWindow* window, wxEvent& event)
+{
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    return window->GetEventHandler()->ProcessEvent(event);
+}
+
+// The user's actions: the control changes state first, then raises its event.
+inline bool click(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    return send(box, event);
+}
+
+inline bool select(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON);
+    event.SetInt(1);
+    return send(button, event);
+}
+
+inline bool select(wxComboBox* combo, int index)
+{
+    combo->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX);
+    event.SetInt(index);
+    event.SetString(combo->GetStringSelection());
+    return send(combo, event);
+}
+
+// type is one of the wxEVT_SCROLL_* kinds.
+inline bool scroll(wxSlider* slider, int position, wxEventType type)
+{
+    slider->SetValue(position);
+    wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
+    return send(slider, event);
+}
+
+// A character event; keyCode is a character or a WXK_ code, modifiers wxMOD_* flags.
+inline bool typeKey(wxWindow* window, int keyCode, int modifiers = wxMOD_NONE)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = keyCode;
+    event.m_uniChar = keyCode < WXK_START ? keyCode : WXK_NONE;
+    event.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+    event.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
+    event.SetAltDown((modifiers & wxMOD_ALT) != 0);
+    return send(window, event);
+}
+
+// type is wxEVT_SET_FOCUS or wxEVT_KILL_FOCUS.
+inline bool focus(wxWindow* window, wxEventType type)
+{
+    wxFocusEvent event(type);
+    return send(window, event);
+}
+
+// Enter pressed in a text created with wxTE_PROCESS_ENTER.
+inline bool pressEnter(wxTextCtrl* text)
+{
+    wxCommandEvent event(wxEVT_TEXT_ENTER);
+    event.SetString(text->GetValue());
+    return send(text, event);
 }
 
 } // namespace guitest
