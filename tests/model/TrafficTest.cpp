@@ -41,10 +41,11 @@ uint16_t sum(const Bytes& b)
 }
 
 // A finished frame: start byte, length, type/target, bus byte, body and sum.
-Bytes frame(uint8_t typeTarget, uint8_t bus, Bytes body)
+Bytes frame(uint8_t typeTarget, uint8_t bus, const Bytes& body)
 {
     Bytes f{0x1E, static_cast<uint8_t>(body.size() + 2), typeTarget, bus};
-    f.insert(f.end(), body.begin(), body.end());
+    for (uint8_t b : body)
+        f.push_back(b);
     const uint16_t s = sum(f);
     f.push_back(s >> 8);
     f.push_back(s & 0xFF);
