@@ -174,7 +174,8 @@ void FrameMain::startDeviceWatch()
     deviceWatch->SetOwner(this);
     Bind(wxEVT_FSWATCHER, &FrameMain::onFileSystemEvent, this);
     for (const std::string& dir : portDeviceDirectories())
-        deviceWatch->Add(wxFileName::DirName(dir), wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE);
+        if (wxFileName::DirExists(dir))
+            deviceWatch->Add(wxFileName::DirName(dir), wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE);
 }
 
 void FrameMain::onFileSystemEvent(wxFileSystemWatcherEvent& event)

@@ -6,7 +6,7 @@ BUILD="$ROOT/build"
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 PACKAGES=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev googletest
-          xvfb xauth clang libclang-rt-14-dev)
+          xvfb xauth clang libclang-rt-14-dev locales)
 
 install_missing() {
     local missing=()

@@ -9,7 +9,6 @@
 #include "SimBoard.h"
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -31,10 +30,7 @@ wxString linkText()
 
 void clickReconnect()
 {
-    auto* button = static_cast<wxButton*>(App::instance->getFrameMain()->getPanel()->linkStatus->FindWindow(3001));
-    wxCommandEvent click(wxEVT_BUTTON, 3001);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    guitest::press(App::instance->getFrameMain()->getPanel()->linkStatus->FindWindow(3001));
 }
 
 const Bytes kReset = {0x1E, 0x03, 0x8F, 0x00, 0xFF, 0x01, 0xAF};

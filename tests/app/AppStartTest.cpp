@@ -4,6 +4,8 @@
 #include "options/Settings.h"
 #include "panels/Panel_PCBrivoCommunication.h"
 
+#include "GuiTest.h"
+
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
@@ -48,10 +50,7 @@ TEST(AppStart, LibraryMissing)
     // Reconnect cannot load it either: no hourglass is left behind, the status says so.
     chip.setRegister(1, 0x42, false);
     Panel_PCBrivoCommunication* link = App::instance->getFrameMain()->getPanel()->linkStatus;
-    auto* button = link->FindWindow(3001);
-    wxCommandEvent click(wxEVT_BUTTON, 3001);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
+    guitest::press(link->FindWindow(3001));
     EXPECT_EQ(link->getStatusLabel()->GetLabel(), "DLL load err");
     EXPECT_EQ(link->getStatusLabel()->GetBackgroundColour(), wxColour(255, 128, 128));
     EXPECT_EQ(statusText(), "Unable to Connect to Brivo");

@@ -55,26 +55,7 @@ struct SampleModel : ::testing::Test {
                 return c;
         return nullptr;
     }
-    void send(wxWindow* w, wxEvent& ev)
-    {
-        ev.SetEventObject(w);
-        w->GetEventHandler()->ProcessEvent(ev);
-    }
-    void tick(const char* label)
-    {
-        auto* box = control<wxCheckBox>(label);
-        box->SetValue(!box->GetValue());
-        wxCommandEvent ev(wxEVT_CHECKBOX, box->GetId());
-        ev.SetInt(box->GetValue());
-        send(box, ev);
-    }
-    void pick(wxComboBox* combo, int item)
-    {
-        combo->SetSelection(item);
-        wxCommandEvent ev(wxEVT_COMBOBOX, combo->GetId());
-        ev.SetInt(item);
-        send(combo, ev);
-    }
+    void tick(const char* label) { guitest::click(control<wxCheckBox>(label)); }
 };
 
 TEST_F(SampleModel, PagesAndWhatTheyShowAfterReset)
@@ -114,36 +95,28 @@ TEST_F(SampleModel, ControlsWriteAndShowTheirFields)
     EXPECT_EQ(chip.getRegister(0), 0x82);
     EXPECT_FALSE(chip.isPending(0)); // the empty window keeps it in the shadow
 
-    pick(nth<wxComboBox>(0), 5);
+    guitest::select(nth<wxComboBox>(0), 5);
     EXPECT_EQ(chip.getRegister(1), 0x05);
     EXPECT_FALSE(control<wxRadioButton>("Set VECA to 0")->GetValue());
     EXPECT_FALSE(control<wxRadioButton>("Set VECA to 1")->GetValue());
-    auto* veca1 = control<wxRadioButton>("Set VECA to 1");
-    veca1->SetValue(true);
-    wxCommandEvent radio(wxEVT_RADIOBUTTON, veca1->GetId());
-    radio.SetInt(1);
-    send(veca1, radio);
+    guitest::select(control<wxRadioButton>("Set VECA to 1"));
     EXPECT_EQ(chip.getRegister(1), 0x01);
     EXPECT_EQ(nth<wxComboBox>(0)->GetStringSelection(), "Set VECA to 1");
 
-    pick(nth<wxComboBox>(1), 3); // "Set VECB to 14"
+    guitest::select(nth<wxComboBox>(1), 3); // "Set VECB to 14"
     EXPECT_EQ(chip.getRegister(2), 0x0E);
 
     auto* slider = nth<wxSlider>(0);
     auto* text = nth<wxTextCtrl>(0);
-    slider->SetValue(7);
-    wxScrollEvent track(wxEVT_SCROLL_THUMBTRACK, slider->GetId(), 7);
-    send(slider, track);
+    guitest::scroll(slider, 7, wxEVT_SCROLL_THUMBTRACK);
     EXPECT_EQ(text->GetValue(), "1.4");
     EXPECT_EQ(chip.getRegister(3), 0x00); // nothing written while moving
-    wxScrollEvent done(wxEVT_SCROLL_CHANGED, slider->GetId(), 7);
-    send(slider, done);
+    guitest::scroll(slider, 7, wxEVT_SCROLL_CHANGED);
     EXPECT_EQ(chip.getRegister(3), 0x07);
 
     for (const auto& [typed, code, shown] : {std::tuple{"1.5", 7, "1.4"}, std::tuple{"9", 10, "2.0"}}) {
         text->ChangeValue(typed);
-        wxCommandEvent enter(wxEVT_TEXT_ENTER, text->GetId());
-        send(text, enter);
+        guitest::pressEnter(text);
         EXPECT_EQ(chip.getRegister(3), code) << typed;
         EXPECT_EQ(text->GetValue(), shown) << typed;
         EXPECT_EQ(slider->GetValue(), code) << typed;

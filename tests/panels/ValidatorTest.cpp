@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -375,13 +376,25 @@ TEST_F(PageTest, DerivedValidatorReplacesItsBasesHandlerWithoutBothFiring)
 TEST_F(PageTest, GainTextUsesThePointWhateverTheLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-        if (std::setlocale(LC_NUMERIC, name)) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "%.1f", 1.4);
-            comma = std::string(buf) == "1,4";
-            break;
+    const auto useCommaLocale = [] {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_NUMERIC, name)) {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%.1f", 1.4);
+                return std::string(buf) == "1,4";
+            }
+        }
+        return false;
+    };
+    bool comma = useCommaLocale();
+    if (!comma) {
+        // Compile one from the system's locale sources into the test's home.
+        const std::string dir = std::string(std::getenv("HOME")) + "/locale";
+        const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                    "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0) {
+            setenv("LOCPATH", dir.c_str(), 1);
+            comma = useCommaLocale();
         }
     }
     if (!comma) {

@@ -38,6 +38,12 @@ inline bool click(wxCheckBox* box)
     return send(box, event);
 }
 
+inline bool press(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON);
+    return send(button, event);
+}
+
 inline bool select(wxRadioButton* button)
 {
     button->SetValue(true);

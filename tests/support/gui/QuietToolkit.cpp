@@ -1,7 +1,9 @@
 #include "QuietToolkit.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 
 #include <cstdio>
 
@@ -15,10 +17,23 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
     ADD_FAILURE() << "toolkit assertion " << cond << ": " << msg;
 }
 
+// Asked last: a modal dialog that no test expects fails the test and is cancelled at once.
+class FailOnUnexpectedModal : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 } // namespace
 
 void quietToolkitForTests()
 {
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(failOnAssert);
+    static FailOnUnexpectedModal unexpected;
+    unexpected.Register();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Makes the toolkit fit for unattended tests: its log messages go to the test output and an
-// assertion of the toolkit fails the running test, never a modal box that nobody answers.
+// assertion of the toolkit, or a modal dialog that no test expects, fails the running test,
+// never waits for an answer that never comes.
 void quietToolkitForTests();
