@@ -92,8 +92,21 @@ TEST_F(AppWindow, RegisterMapShownFromTheMenuAndHiddenWhenClosed)
 TEST_F(AppWindow, ScriptAndSnapshotThroughTheFilePrompts)
 {
     const std::string script = home() + "/menu-script.csv";
-    std::ofstream(script) << "0x01, 0x5A\n0x02, 0x11\n";
+    std::ofstream(script) << "sleep, 1\n0x01, 0x5A\n0x02, 0x11\n";
+    // While the script runs both frames are disabled.
+    struct WhileBusy final : ChipIF::ObserverEx {
+        FrameMain* main;
+        std::vector<bool> enabled;
+        void onProgress(const std::string&, const std::string&) override
+        {
+            enabled.push_back(main->IsEnabled() || main->getRegisterMap()->IsEnabled());
+        }
+    } busy;
+    busy.main = frame();
+    chip().addObserver(&busy);
     wxTEST_DIALOG(menu(1001), guitest::ChooseFile(script));
+    chip().removeObserver(&busy);
+    EXPECT_EQ(busy.enabled, (std::vector<bool>{false, false}));
     // The sample model has no window: the first line changes the shadow and the script stops.
     EXPECT_EQ(chip().getRegister(1), 0x5A);
     EXPECT_EQ(chip().getRegister(2), 0x00);
