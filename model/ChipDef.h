@@ -63,3 +63,13 @@ private:
     int32_t registerCount;
     const RegisterDef* registers;
 };
+
+// What a model unit defines statically: its chip definition, appended to the registry when
+// constructed (at the model's rank, model/Registration.h).
+struct ChipRegistration {
+    ChipDef def;
+    template <typename... Args> explicit ChipRegistration(Args... args) : def(args...)
+    {
+        ChipDef::addToRegistry(&def);
+    }
+};

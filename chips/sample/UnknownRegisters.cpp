@@ -11,10 +11,6 @@ const RegisterDef UnknownRegisters[] = {
     {0x03, 0x00, "Dummy3", {"VECC:7", "VECC:6", "VECC:5", "VECC:4", "VECC:3", "VECC:2", "VECC:1", "VECC:0"}},
 };
 
-struct Registration {
-    ChipDef def{"Unknown", "Option_Unknown", 1, 0x00, 0, 4, UnknownRegisters};
-    Registration() { ChipDef::addToRegistry(&def); }
-};
-Registration registration HALVORN_MODEL_RANK(0);
+ChipRegistration registration HALVORN_MODEL_RANK(0){"Unknown", "Option_Unknown", 1, 0x00, 0, 4, UnknownRegisters};
 
 } // namespace

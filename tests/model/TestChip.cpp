@@ -15,10 +15,7 @@ const RegisterDef rows[] = {
 };
 
 // Unranked: registers after every model of the program.
-struct Registration {
-    ChipDef def{testchip::kName, "Option_TestChip", 0, testchip::kFirst, testchip::kCount,
-                sizeof rows / sizeof rows[0], rows};
-    Registration() { ChipDef::addToRegistry(&def); }
-} registration;
+ChipRegistration registration{testchip::kName, "Option_TestChip", 0, testchip::kFirst, testchip::kCount,
+                              static_cast<int32_t>(sizeof rows / sizeof rows[0]), rows};
 
 } // namespace

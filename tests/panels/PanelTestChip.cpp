@@ -13,9 +13,7 @@ const RegisterDef rows[] = {
 };
 
 // Unranked: registers after every model of the program.
-struct Registration {
-    ChipDef def{"PanelTestChip", "Option_PanelTestChip", 0, 0x00, 0, sizeof rows / sizeof rows[0], rows};
-    Registration() { ChipDef::addToRegistry(&def); }
-} registration;
+ChipRegistration registration{"PanelTestChip", "Option_PanelTestChip", 0, 0x00, 0,
+                              static_cast<int32_t>(sizeof rows / sizeof rows[0]), rows};
 
 } // namespace
