@@ -75,7 +75,9 @@ Panel_Sample::Panel_Sample(wxWindow* parent, ChipIF* chip) : PanelBase(parent, c
     innerSizer->Add(vecbCombo, 0, wxTOP, 8);
 
     // Each validator names the other control, so both exist before either is bound.
-    auto* slider = new wxSlider(this, wxID_ANY, 0, 0, 10, wxDefaultPosition, wxSize(200, 20),
+    // 20 pixels cannot hold a GTK scale with its ticks (the thumb vanishes), so it keeps its
+    // natural height.
+    auto* slider = new wxSlider(this, wxID_ANY, 0, 0, 10, wxDefaultPosition, wxSize(200, -1),
                                 wxSL_HORIZONTAL | wxSL_AUTOTICKS);
     slider->SetTickFreq(1);
     innerSizer->Add(slider, 0, wxTOP, 8);

@@ -188,18 +188,22 @@ TEST_F(AppWindow, AboutBoxWithoutABoard)
 // Leaves a picture of the main window in the build tree for a person to look at.
 TEST_F(AppWindow, Screenshot)
 {
-    frame()->Raise();
-    guitest::runLoopUntil([] { return false; }, 300);
-    const wxRect rect = frame()->GetScreenRect();
-    wxBitmap shot(rect.GetSize());
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    const wxString path = wxFileName::GetCwd() + "/main-window.png";
-    EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
-    std::printf("main window picture: %s\n", static_cast<const char*>(path.utf8_str()));
+    const auto capture = [](wxTopLevelWindow* window, const char* name) {
+        window->Show();
+        window->Raise();
+        guitest::runLoopUntil([] { return false; }, 300);
+        const wxRect rect = window->GetScreenRect();
+        wxBitmap shot(rect.GetSize());
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        const wxString path = wxFileName::GetCwd() + "/" + name;
+        EXPECT_TRUE(shot.SaveFile(path, wxBITMAP_TYPE_PNG));
+        std::printf("picture: %s\n", static_cast<const char*>(path.utf8_str()));
+    };
+    capture(frame(), "main-window.png");
 }
 
 } // namespace
