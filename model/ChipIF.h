@@ -79,6 +79,8 @@ public:
 
     // Observers, told in registration order.
     void addObserver(ObserverEx* observer);
+    // Once it returns the observer is never called again; it waits for a worker-thread call of
+    // that observer to finish, so it must not be called from onPortEvent.
     void removeObserver(ObserverEx* observer);
     void notifyAll(bool full);
     void notifyWritten(int32_t first, int32_t count);
