@@ -71,6 +71,12 @@ uint32_t parseUnsigned32(const std::string& text, int base, std::size_t* end, bo
     return negative ? static_cast<uint32_t>(0u - u) : u;
 }
 
+bool startsWithSign(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
+    return first != std::string::npos && (text[first] == '+' || text[first] == '-');
+}
+
 bool parseWholeUnsigned32(const std::string& text, int base, uint32_t& out)
 {
     std::size_t end = 0;

@@ -20,6 +20,10 @@ bool parseWholeUnsigned32(const std::string& text, int base, uint32_t& out);
 // Leading floating-point number of the text, 0 when it starts with none.
 double parseLeadingDouble(const std::string& text);
 
+// Whether the first character after leading blanks is a sign: the register views read
+// hexadecimal numbers without one.
+bool startsWithSign(const std::string& text);
+
 // The whole text (after leading blanks) is one plain decimal number.
 bool parseWholeDouble(const std::string& text, double& out);
 

@@ -16,10 +16,7 @@ enum { kReadId = 2001, kWriteId = 2002 };
 uint32_t leadingHex(const wxTextCtrl* text)
 {
     const std::string s = text->GetValue().ToStdString();
-    const std::size_t first = s.find_first_not_of(" \t\n\r\f\v");
-    if (first != std::string::npos && (s[first] == '+' || s[first] == '-'))
-        return 0;
-    return textnum::parseUnsigned32(s, 16);
+    return textnum::startsWithSign(s) ? 0 : textnum::parseUnsigned32(s, 16);
 }
 
 wxTextCtrl* addColumn(wxWindow* parent, wxSizer* sizer, const char* label)

@@ -39,10 +39,7 @@ const wxColour kPlain(0, 0, 0);
 // A hexadecimal number and nothing else: no sign, at most 32 bits.
 bool parseCellHex(const std::string& text, uint32_t& value)
 {
-    const std::size_t first = text.find_first_not_of(" \t\n\r\f\v");
-    if (first != std::string::npos && (text[first] == '+' || text[first] == '-'))
-        return false;
-    return textnum::parseWholeUnsigned32(text, 16, value);
+    return !textnum::startsWithSign(text) && textnum::parseWholeUnsigned32(text, 16, value);
 }
 
 } // namespace
