@@ -1,17 +1,10 @@
 #include "chips/sample/PanelsUnknown.h"
 
 #include "model/Registration.h"
-#include "panels/ValidatorCheckBox.h"
-#include "panels/ValidatorComboBox.h"
+#include "panels/PageSizer.h"
 #include "panels/ValidatorGain.h"
-#include "panels/ValidatorRadioButton.h"
 
-#include <wx/checkbox.h>
-#include <wx/combobox.h>
-#include <wx/radiobut.h>
-#include <wx/sizer.h>
 #include <wx/slider.h>
-#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 namespace ChipGUI_Unknown {
@@ -22,11 +15,11 @@ namespace {
 const GainTable kSampleGain = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
 constexpr int32_t kSampleGainCount = sizeof kSampleGain / sizeof kSampleGain[0];
 
-const struct {
-    const char* text;
-    int value;
-} kVecbItems[] = {{"Set VECB to 7", 7}, {"Set VECB to 3", 3}, {"Set VECB to 10", 10}, {"Set VECB to 14", 14},
-                  {"Set VECB to 0", 0}};
+const char* const kVecaItems[] = {"Set VECA to 0", "Set VECA to 1", "Set VECA to 2", "Set VECA to 3",
+                                  "Set VECA to 4", "Set VECA to 5", "Set VECA to 6", "Set VECA to 7", nullptr};
+
+const ComboItem kVecbItems[] = {{"Set VECB to 7", 7},  {"Set VECB to 3", 3}, {"Set VECB to 10", 10},
+                                {"Set VECB to 14", 14}, {"Set VECB to 0", 0}, {nullptr, 0}};
 
 PanelFactoryConcrete factory HALVORN_MODEL_RANK(0){"Unknown"};
 
@@ -44,60 +37,34 @@ Panel_Skeleton::Panel_Skeleton(wxWindow* parent, ChipIF* chip) : PanelBase(paren
 
 Panel_Sample::Panel_Sample(wxWindow* parent, ChipIF* chip) : PanelBase(parent, chip, "Sample", wxVERTICAL, wxALL, 6)
 {
-    const auto checkBox = [&](wxSizer* sizer, const char* label, const char* field, int flags, int border) {
-        auto* box = new wxCheckBox(this, wxID_ANY, label);
-        bindValidator(box, ValidatorCheckBox(this, chip, field));
-        sizer->Add(box, 0, flags, border);
-    };
-    checkBox(innerSizer, "CheckBox for BIT1", "BIT1", wxTOP, 8);
-    checkBox(innerSizer, "CheckBox for BIT2", "BIT2", wxTOP, 8);
+    const auto top = [](int border) { return wxSizerFlags().Border(wxTOP, border); };
+    PageSizer rows(this, innerSizer);
+    rows.check("CheckBox for BIT1", "BIT1", top(8));
+    rows.check("CheckBox for BIT2", "BIT2", top(8));
+    rows.radio("Set VECA to 0", "VECA", 0, top(8), true);
+    rows.radio("Set VECA to 1", "VECA", 1, top(4));
+    rows.combo("VECA", kVecaItems, wxSize(180, 20), top(8));
+    rows.comboData("VECB", kVecbItems, wxSize(180, 20), top(8));
 
-    auto* veca0 = new wxRadioButton(this, wxID_ANY, "Set VECA to 0", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    bindValidator(veca0, ValidatorRadioButton(this, chip, "VECA", 0));
-    innerSizer->Add(veca0, 0, wxTOP, 8);
-    auto* veca1 = new wxRadioButton(this, wxID_ANY, "Set VECA to 1");
-    bindValidator(veca1, ValidatorRadioButton(this, chip, "VECA", 1));
-    innerSizer->Add(veca1, 0, wxTOP, 4);
-
-    wxArrayString vecaItems;
-    for (int i = 0; i < 8; ++i)
-        vecaItems.Add(wxString::Format("Set VECA to %d", i));
-    auto* vecaCombo = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(180, 20), vecaItems,
-                                     wxCB_READONLY);
-    bindValidator(vecaCombo, ValidatorComboBox(this, chip, "VECA"));
-    innerSizer->Add(vecaCombo, 0, wxTOP, 8);
-
-    auto* vecbCombo = new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(180, 20), 0, nullptr,
-                                     wxCB_READONLY);
-    for (const auto& item : kVecbItems)
-        vecbCombo->Append(item.text, reinterpret_cast<void*>(static_cast<wxIntPtr>(item.value)));
-    bindValidator(vecbCombo, ValidatorComboBoxClientData(this, chip, "VECB"));
-    innerSizer->Add(vecbCombo, 0, wxTOP, 8);
-
-    // Each validator names the other control, so both exist before either is bound.
-    // 20 pixels cannot hold a GTK scale with its ticks (the thumb vanishes), so it keeps its
-    // natural height.
-    auto* slider = new wxSlider(this, wxID_ANY, 0, 0, 10, wxDefaultPosition, wxSize(200, -1),
-                                wxSL_HORIZONTAL | wxSL_AUTOTICKS);
+    // The slider and its text stand in rows of their own here, not in a gain row.
+    auto* slider = rows.add(new wxSlider(this, wxID_ANY, 0, 0, 10, wxDefaultPosition, wxSize(200, -1),
+                                         wxSL_HORIZONTAL | wxSL_AUTOTICKS),
+                            top(8));
     slider->SetTickFreq(1);
-    innerSizer->Add(slider, 0, wxTOP, 8);
-    auto* text = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, 20),
-                                wxTE_CENTRE | wxTE_PROCESS_ENTER);
-    innerSizer->Add(text, 0, wxTOP, 8);
+    auto* text = rows.add(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(50, 20),
+                                         wxTE_CENTRE | wxTE_PROCESS_ENTER),
+                          top(8));
     bindValidator(slider, ValidatorSliderText(this, chip, "VECC", text, "%.1f", kSampleGain, kSampleGainCount));
     bindValidator(text, ValidatorTextSlider(this, chip, "VECC", slider, "%.1f", kSampleGain, kSampleGainCount));
 
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    innerSizer->Add(row, 0, wxEXPAND | wxTOP, 8);
-    checkBox(row, "BIT7", "BIT7", 0, 0);
-    checkBox(row, "BIT6", "BIT6", wxLEFT, 8);
-    checkBox(row, "BIT5", "BIT5", wxLEFT, 8);
+    PageSizer bits = rows.box(wxHORIZONTAL, top(8).Expand());
+    bits.check("BIT7", "BIT7", wxSizerFlags());
+    bits.check("BIT6", "BIT6", wxSizerFlags().Border(wxLEFT, 8));
+    bits.check("BIT5", "BIT5", wxSizerFlags().Border(wxLEFT, 8));
 
-    // The group box is a sibling of the check boxes it frames.
-    auto* group = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, "StaticBox Test"), wxVERTICAL);
-    innerSizer->Add(group, 0, wxEXPAND | wxTOP, 8);
-    checkBox(group, "CheckBox for BIT3", "BIT3", 0, 0);
-    checkBox(group, "CheckBox for BIT4", "BIT4", wxTOP, 8);
+    PageSizer group = rows.group("StaticBox Test", wxVERTICAL, top(8).Expand());
+    group.check("CheckBox for BIT3", "BIT3", wxSizerFlags());
+    group.check("CheckBox for BIT4", "BIT4", top(8));
 }
 
 } // namespace ChipGUI_Unknown
