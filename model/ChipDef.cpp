@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-// Constant-initialised before any static constructor runs, so registration order is all that counts.
 ChipDef::Registry ChipDef::registry;
 
 ChipDef::ChipDef(const char* name, const char* optionGroup, int32_t nameMode, int32_t firstAddress,
@@ -14,10 +13,7 @@ ChipDef::ChipDef(const char* name, const char* optionGroup, int32_t nameMode, in
 
 bool ChipDef::addToRegistry(ChipDef* def)
 {
-    if (registry.count >= kRegistrySlots)
-        return false;
-    registry.slots[registry.count++] = def;
-    return true;
+    return registry.add(def);
 }
 
 int ChipDef::registryCount()
@@ -27,7 +23,7 @@ int ChipDef::registryCount()
 
 ChipDef* ChipDef::registryEntry(int index)
 {
-    return index >= 0 && index < registry.count ? registry.slots[index] : nullptr;
+    return registry.at(index);
 }
 
 const RegisterDef* ChipDef::getRegisterDef(int index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Registry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,11 +23,8 @@ class ChipDef {
 public:
     static constexpr int kRegistrySlots = 64;
 
-    // Zero-initialised static storage, filled during static initialisation.
-    struct Registry {
-        ChipDef* slots[kRegistrySlots];
-        int32_t count;
-    };
+    // Filled during static initialisation; names are looked up case-insensitively.
+    using Registry = StaticRegistry<ChipDef, kRegistrySlots, NameMatch::AnyCase>;
     static Registry registry;
 
     ChipDef(const char* name, const char* optionGroup, int32_t nameMode, int32_t firstAddress,

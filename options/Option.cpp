@@ -16,15 +16,7 @@ Option::Option(const char* name, const char* group) : name(name), group(group)
 
 bool Option::addToRegistry(Option* option)
 {
-    if (registry.count >= kRegistrySlots)
-        return false;
-    registry.slots[registry.count++] = option;
-    return true;
-}
-
-Option* Option::registryEntry(int index)
-{
-    return index >= 0 && index < registry.count ? registry.slots[index] : nullptr;
+    return registry.add(option);
 }
 
 std::string Option::makeKey(const std::string& key) const

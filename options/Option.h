@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Registry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -30,10 +32,8 @@ public:
     static constexpr int kRegistrySlots = 64;
     static constexpr int kDialogPages = 32;
 
-    struct Registry {
-        Option* slots[kRegistrySlots];
-        int32_t count;
-    };
+    // Filled during static initialisation; names are looked up case-insensitively.
+    using Registry = StaticRegistry<Option, kRegistrySlots, NameMatch::AnyCase>;
     static Registry registry;
 
     Option(const char* name, const char* group);
@@ -47,7 +47,7 @@ public:
 
     static bool addToRegistry(Option* option);
     static int registryCount() { return registry.count; }
-    static Option* registryEntry(int index);
+    static Option* registryEntry(int index) { return registry.at(index); }
 
     std::string makeKey(const std::string& name) const;
     static std::string readSetting(const std::string& key, const std::string& defaultText);

@@ -2,8 +2,6 @@
 
 #include "options/Option.h"
 
-#include <strings.h>
-
 bool OptionManager::select(int index)
 {
     current = Option::registryEntry(index);
@@ -12,11 +10,7 @@ bool OptionManager::select(int index)
 
 bool OptionManager::selectByName(const std::string& name)
 {
-    current = nullptr;
-    for (int i = 0; i < Option::registryCount(); ++i)
-        if (strcasecmp(Option::registryEntry(i)->getName(), name.c_str()) == 0)
-            return select(i);
-    return false;
+    return select(Option::registry.indexOf(name));
 }
 
 void OptionManager::writeDefaults()

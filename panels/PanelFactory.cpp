@@ -1,8 +1,5 @@
 #include "panels/PanelFactory.h"
 
-#include <cstring>
-
-// Constant-initialised before any static constructor runs, so registration order is all that counts.
 PanelFactory::Registry PanelFactory::registry;
 
 PanelFactory::PanelFactory(const char* name) : name(name)
@@ -16,18 +13,12 @@ void PanelFactory::createSidePanels(wxWindow* /*parent*/, ChipIF* /*chip*/)
 
 bool PanelFactory::addToRegistry(PanelFactory* factory)
 {
-    if (registry.count >= kRegistrySlots)
-        return false;
-    registry.slots[registry.count++] = factory;
-    return true;
+    return registry.add(factory);
 }
 
 PanelFactory* PanelFactory::find(const std::string& name)
 {
-    for (int32_t i = 0; i < registry.count; ++i)
-        if (std::strcmp(registry.slots[i]->name, name.c_str()) == 0)
-            return registry.slots[i];
-    return nullptr;
+    return registry.find(name);
 }
 
 void PanelFactory::reset()

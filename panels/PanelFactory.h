@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Registry.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,11 +18,8 @@ public:
     static constexpr int kPages = 64;
     static constexpr int kSidePanels = 8;
 
-    // Zero-initialised static storage, filled during static initialisation, never emptied.
-    struct Registry {
-        PanelFactory* slots[kRegistrySlots];
-        int32_t count;
-    };
+    // Filled during static initialisation; names are looked up byte for byte.
+    using Registry = StaticRegistry<PanelFactory, kRegistrySlots, NameMatch::Exact>;
     static Registry registry;
 
     // name is borrowed and must equal the model's chip definition name exactly.
