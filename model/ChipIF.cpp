@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 ChipIF::ChipIF() : chip(ChipDef::registryEntry(0))
 {
@@ -24,12 +23,13 @@ ChipIF::~ChipIF()
 
 bool ChipIF::selectChip(int index)
 {
+    // A failed selection leaves no model behind, and no field names of the last one.
     chip = nullptr;
+    bits.clear();
     const ChipDef* def = ChipDef::registryEntry(index);
     if (!def)
         return false;
     chip = def;
-    bits.clear();
     for (int r = 0; r < def->getRegisterCount(); ++r) {
         const RegisterDef& row = *def->getRegisterDef(r);
         for (int j = 0; j < 8; ++j) {
@@ -54,11 +54,7 @@ bool ChipIF::selectChip(int index)
 
 bool ChipIF::selectChipByName(const std::string& name)
 {
-    chip = nullptr;
-    for (int i = 0; i < ChipDef::registryCount(); ++i)
-        if (strcasecmp(ChipDef::registryEntry(i)->getName(), name.c_str()) == 0)
-            return selectChip(i);
-    return false;
+    return selectChip(ChipDef::registry.indexOf(name));
 }
 
 std::string ChipIF::getChipName() const

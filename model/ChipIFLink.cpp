@@ -76,6 +76,10 @@ bool ChipIF::connect()
 
 bool ChipIF::openPort()
 {
+    if (!port) {
+        connected = false;
+        return false; // no library loaded: nothing to open, and no connection result
+    }
     connected = port->open(0, &portNumber);
     notifyConnected(connected);
     return connected;

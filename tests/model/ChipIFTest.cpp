@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 int indexOf(const char* name)
@@ -54,6 +56,35 @@ TEST(ChipRegistry, SelectionByIndexAndName)
     EXPECT_FALSE(chip.selectChip(-1));
     EXPECT_TRUE(chip.selectChip(0));
     EXPECT_EQ(chip.getChipName(), "Unknown");
+}
+
+TEST(ChipRegistry, AFailedSelectionLeavesNoFieldsOfTheLastModel)
+{
+    ChipIF chip;
+    for (const auto& fail : std::vector<std::function<bool()>>{
+             [&] { return chip.selectChip(-1); }, [&] { return chip.selectChipByName("NoSuchModel"); }}) {
+        ASSERT_TRUE(chip.selectChipByName(testchip::kName));
+        ASSERT_NE(chip.findBits("F1"), nullptr);
+        EXPECT_FALSE(fail());
+        EXPECT_EQ(chip.findBits("F1"), nullptr);
+        chip.setBits("F1", 0xFFFF, true);
+        EXPECT_FALSE(chip.isPending(0x14));
+    }
+}
+
+TEST(ChipLink, OpeningWithoutALoadedLibraryFails)
+{
+    ChipIF chip;
+    struct Results final : ChipIF::ObserverEx {
+        int count = 0;
+        void onConnected(bool) override { ++count; }
+    } results;
+    chip.addObserver(&results);
+    EXPECT_FALSE(chip.openPort());
+    EXPECT_FALSE(chip.isConnected());
+    EXPECT_EQ(chip.getPortNumber(), -1);
+    EXPECT_EQ(results.count, 0); // like connect without a port: no observer is told
+    chip.removeObserver(&results);
 }
 
 TEST_F(TestChipModel, FindRegisterDefByAddress)
