@@ -1,7 +1,7 @@
 #include "app/FrameRegisterMap.h"
 
 #include "app/BusyFrame.h"
-
+#include "model/MessageBox.h"
 #include "options/FrameSize.h"
 #include "panels/Panel_RegisterMap.h"
 #include "resources/Resources.h"
@@ -12,8 +12,8 @@ wxBEGIN_EVENT_TABLE(FrameRegisterMap, wxFrame)
 wxEND_EVENT_TABLE()
 
 FrameRegisterMap::FrameRegisterMap(wxWindow* parent, ChipIF* chip)
-    : wxFrame(parent, wxID_ANY, wxString::Format("%s Brivo Controller", chip->getChipName()), wxDefaultPosition,
-              wxSize(840, 600), wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
+    : wxFrame(parent, wxID_ANY, controllerCaption(*chip), wxDefaultPosition, wxSize(840, 600),
+              wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
       chip(chip)
 {
     chip->addObserver(this);

@@ -4,7 +4,12 @@
 
 #include <wx/msgdlg.h>
 
+wxString controllerCaption(const ChipIF& chip)
+{
+    return wxString::Format("%s Brivo Controller", chip.getChipName());
+}
+
 void showMessageBox(const ChipIF& chip, const wxString& text, long style, wxWindow* parent)
 {
-    wxMessageBox(text, wxString::Format("%s Brivo Controller", chip.getChipName()), style, parent);
+    wxMessageBox(text, controllerCaption(chip), style, parent);
 }
