@@ -4,13 +4,14 @@
 #include "app/BusyFrame.h"
 #include "app/DialogAbout.h"
 #include "app/FrameRegisterMap.h"
-#include "app/PortDevices.h"
+#include "model/MessageBox.h"
 #include "options/FrameSize.h"
 #include "panels/FilePrompt.h"
 #include "panels/PanelFactory.h"
 #include "panels/Panel_PCBrivoCommunication.h"
 #include "panels/Panel_RegisterDirectAccess.h"
 #include "panels/Panel_RegisterSettingHistory.h"
+#include "platform/ComPorts.h"
 #include "resources/Resources.h"
 
 #include <wx/button.h>
@@ -88,8 +89,7 @@ wxBEGIN_EVENT_TABLE(FrameMain::Panel, wxPanel)
 wxEND_EVENT_TABLE()
 
 FrameMain::FrameMain(wxWindow* parent)
-    : wxFrame(parent, wxID_ANY, wxString::Format("%s Brivo Controller", chipIF().getChipName()), wxDefaultPosition,
-              wxSize(780, 760), kFrameStyle)
+    : wxFrame(parent, wxID_ANY, controllerCaption(chipIF()), wxDefaultPosition, wxSize(780, 760), kFrameStyle)
 {
     chipIF().addObserver(this);
     SetIcon(resources::icon("MainIcon"));
@@ -173,14 +173,14 @@ void FrameMain::startDeviceWatch()
     deviceWatch = std::make_unique<wxFileSystemWatcher>();
     deviceWatch->SetOwner(this);
     Bind(wxEVT_FSWATCHER, &FrameMain::onFileSystemEvent, this);
-    for (const std::string& dir : portDeviceDirectories())
+    for (const std::string& dir : platform::comPortDirectories())
         if (wxFileName::DirExists(dir))
             deviceWatch->Add(wxFileName::DirName(dir), wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE);
 }
 
 void FrameMain::onFileSystemEvent(wxFileSystemWatcherEvent& event)
 {
-    if (!isPortDevicePath(event.GetPath().GetFullPath().ToStdString()))
+    if (platform::comPortNumberOf(event.GetPath().GetFullPath().ToStdString()) == 0)
         return;
     if (event.GetChangeType() == wxFSW_EVENT_CREATE)
         onPortArrival();
@@ -190,28 +190,17 @@ void FrameMain::onFileSystemEvent(wxFileSystemWatcherEvent& event)
 
 void FrameMain::onPortArrival()
 {
-    ChipIF& chip = chipIF();
-    if (chip.getPortNumber() != -1)
+    if (chipIF().getPortNumber() != -1)
         return;
-    panel->linkStatus->setStatus(Panel_PCBrivoCommunication::Connecting);
     App::instance->setStatus("Connecting to Brivo");
-    chip.disconnect();
-    chip.unloadPort();
-    if (chip.loadPort()) {
-        chip.connect();
-        return;
-    }
-    panel->linkStatus->setStatus(Panel_PCBrivoCommunication::LibraryError);
-    chip.resetRegisterCache();
-    chip.notifyAll(true);
-    App::instance->setStatus("Unable to Connect to Brivo");
+    panel->linkStatus->reconnect();
 }
 
 void FrameMain::onPortRemoval()
 {
     ChipIF& chip = chipIF();
     const std::string port = "COM" + std::to_string(chip.getPortNumber());
-    for (const std::string& present : presentPortNames())
+    for (const std::string& present : platform::presentComPorts())
         if (present == port)
             return; // the board's port is still there
     chip.disconnect();
@@ -230,7 +219,7 @@ FrameMain::Panel::Panel(wxWindow* parent, ChipIF* chip)
 
     auto* header = new wxBoxSizer(wxHORIZONTAL);
     inner->Add(header, 0, wxEXPAND | wxTOP | wxBOTTOM, 2);
-    auto* title = new wxStaticText(this, wxID_ANY, wxString::Format("%s Brivo Controller", chip->getChipName()));
+    auto* title = new wxStaticText(this, wxID_ANY, controllerCaption(*chip));
     title->SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     header->Add(title, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
     header->AddStretchSpacer(1);

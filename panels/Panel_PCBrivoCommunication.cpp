@@ -51,23 +51,29 @@ void Panel_PCBrivoCommunication::onConnected(bool ok)
     setStatus(ok ? Connected : NoBrivo);
 }
 
-void Panel_PCBrivoCommunication::onReconnect(wxCommandEvent&)
+bool Panel_PCBrivoCommunication::reconnect()
 {
     setStatus(Connecting);
-    wxWindow* top = wxGetTopLevelParent(this);
-    top->SetCursor(wxCursor(wxCURSOR_WAIT));
     chip->disconnect();
     chip->unloadPort();
     if (chip->loadPort()) {
-        chip->connect(); // the connection result restores the cursor
-        return;
+        chip->connect();
+        return true;
     }
     setStatus(LibraryError);
     chip->resetRegisterCache();
     chip->notifyAll(true);
-    // No connection result follows, so end the hourglass here and say the link is gone.
-    top->SetCursor(wxNullCursor);
-    auto* frame = wxDynamicCast(top, wxFrame);
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
     if (frame && frame->GetStatusBar())
         frame->SetStatusText("Unable to Connect to Brivo", 0);
+    return false;
+}
+
+void Panel_PCBrivoCommunication::onReconnect(wxCommandEvent&)
+{
+    wxWindow* top = wxGetTopLevelParent(this);
+    top->SetCursor(wxCursor(wxCURSOR_WAIT));
+    // A connection result restores the cursor; without one, end the hourglass here.
+    if (!reconnect())
+        top->SetCursor(wxNullCursor);
 }

@@ -14,6 +14,11 @@ public:
 
     void setStatus(int state);
     void onConnected(bool ok) override;
+    // The one connection attempt of Reconnect and of an arriving port: releases any port object
+    // left from an earlier attempt, then loads the library and connects, so the connection
+    // result runs inside. When the library cannot be loaded, false: the views are back at the
+    // reset values and the status bar says the board is unreachable.
+    bool reconnect();
     wxStaticText* getStatusLabel() const { return statusLabel; }
 
 private:

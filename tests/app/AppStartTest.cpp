@@ -56,6 +56,15 @@ TEST(AppStart, LibraryMissing)
     EXPECT_EQ(statusText(), "Unable to Connect to Brivo");
     EXPECT_FALSE(App::instance->getFrameMain()->GetCursor().IsOk());
     EXPECT_EQ(chip.getRegister(1), 0x00); // back at the reset values
+
+    // An arriving port makes the same attempt.
+    chip.setRegister(1, 0x42, false);
+    link->setStatus(Panel_PCBrivoCommunication::NoBrivo);
+    App::instance->setStatus("");
+    App::instance->getFrameMain()->onPortArrival();
+    EXPECT_EQ(link->getStatusLabel()->GetLabel(), "DLL load err");
+    EXPECT_EQ(statusText(), "Unable to Connect to Brivo");
+    EXPECT_EQ(chip.getRegister(1), 0x00);
 }
 
 } // namespace
