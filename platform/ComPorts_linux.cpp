@@ -10,6 +10,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kTableSize = 12; // COM1-COM12 without a port directory
+
 const char* portDirectory()
 {
     const char* dir = std::getenv("QUENLET_PORT_DIR");
@@ -44,10 +46,23 @@ std::string comPortPath(int number)
         return {};
     if (const char* dir = portDirectory())
         return std::string(dir) + "/COM" + std::to_string(number);
-    static const char* const families[] = {"/dev/ttyS", "/dev/ttyUSB", "/dev/ttyACM"};
-    if (number > 12)
+    if (number > kTableSize)
         return {};
+    static const char* const families[] = {"/dev/ttyS", "/dev/ttyUSB", "/dev/ttyACM"};
     return families[(number - 1) / 4] + std::to_string((number - 1) % 4);
+}
+
+int comPortNumberOf(const std::string& path)
+{
+    if (portDirectory()) {
+        const std::size_t slash = path.rfind('/');
+        const int n = comNumberOf(path.c_str() + (slash == std::string::npos ? 0 : slash + 1));
+        return n > 0 && comPortPath(n) == path ? n : 0;
+    }
+    for (int n = 1; n <= kTableSize; ++n)
+        if (comPortPath(n) == path)
+            return n;
+    return 0;
 }
 
 std::vector<std::string> presentComPorts()
@@ -61,7 +76,7 @@ std::vector<std::string> presentComPorts()
             closedir(d);
         }
     } else {
-        for (int n = 1; n <= 12; ++n)
+        for (int n = 1; n <= kTableSize; ++n)
             numbers.push_back(n);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -70,6 +85,14 @@ std::vector<std::string> presentComPorts()
         if (isCharacterDevice(comPortPath(n)))
             present.push_back("COM" + std::to_string(n));
     return present;
+}
+
+std::vector<std::string> comPortDirectories()
+{
+    std::vector<std::string> dirs{"/dev"};
+    if (const char* dir = portDirectory())
+        dirs.emplace_back(dir);
+    return dirs;
 }
 
 } // namespace platform

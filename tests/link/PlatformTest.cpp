@@ -1,5 +1,7 @@
 // The platform services as the worker relies on them.
 
+#include "PortDir.h"
+#include "platform/ComPorts.h"
 #include "platform/Event.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,40 @@ TEST(SerialPortOpen, RefusesWhatIsNotATerminal)
     EXPECT_EQ(error, ENOTTY);
     EXPECT_FALSE(openSerialPort("/nonexistent/COM1", &error).isOpen());
     EXPECT_EQ(error, ENOENT);
+}
+
+// Which COM number a device path names, with a port directory and with the fixed table.
+TEST(ComPorts, APathNamesTheNumberWhosePathItIs)
+{
+    const struct {
+        std::string path;
+        int number;
+    } withDir[] = {{"/COM1", 1}, {"/COM12", 12}, {"/COM300", 300}, {"/COM01", 0}, {"/COM0", 0},
+                   {"/COM", 0},  {"/COM4x", 0},  {"/com4", 0},     {"/ttyS0", 0}};
+    {
+        linktest::PortDir ports;
+        for (const auto& c : withDir)
+            EXPECT_EQ(comPortNumberOf(ports.path + c.path), c.number) << c.path;
+        EXPECT_EQ(comPortNumberOf("/dev/ttyS0"), 0);
+        EXPECT_EQ(comPortNumberOf("/elsewhere/COM3"), 0);
+        EXPECT_EQ(comPortPath(300), ports.path + "/COM300");
+        EXPECT_EQ(comPortDirectories(), (std::vector<std::string>{"/dev", ports.path}));
+    }
+    const struct {
+        const char* path;
+        int number;
+    } table[] = {{"/dev/ttyS0", 1},   {"/dev/ttyS3", 4},    {"/dev/ttyUSB0", 5}, {"/dev/ttyUSB3", 8},
+                 {"/dev/ttyACM0", 9}, {"/dev/ttyACM3", 12}, {"/dev/ttyS4", 0},   {"/dev/ttyACM4", 0},
+                 {"/dev/COM1", 0},    {"/dev/null", 0},     {"", 0}};
+    for (const auto& c : table) {
+        EXPECT_EQ(comPortNumberOf(c.path), c.number) << c.path;
+        if (c.number) {
+            EXPECT_EQ(comPortPath(c.number), c.path);
+        }
+    }
+    EXPECT_EQ(comPortPath(13), "");
+    EXPECT_EQ(comPortPath(0), "");
+    EXPECT_EQ(comPortDirectories(), std::vector<std::string>{"/dev"});
 }
 
 } // namespace
