@@ -26,6 +26,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 wxBEGIN_EVENT_TABLE(ValidatorCfg, wxValidator)
     EVT_CHAR(ValidatorCfg::onChar)
@@ -90,6 +92,140 @@ template <typename T> std::string formatted(const char* fmt, T v)
     return buf;
 }
 
+// The stored number as an index below count; wxNOT_FOUND when it is none.
+int storedIndex(const ValidatorCfg& v, std::size_t count)
+{
+    const long n = readNumber(v);
+    return n >= 0 && n < static_cast<long>(count) ? static_cast<int>(n) : wxNOT_FOUND;
+}
+
+// Marks the items that the stored list of indices names.
+void showIndices(const ValidatorCfg& v, unsigned count, const std::function<void(unsigned)>& mark)
+{
+    for (unsigned i : indexList(readText(v)))
+        if (i < count)
+            mark(i);
+}
+
+// How one control class shows a stored value and stores what the control holds.
+struct Transfer {
+    wxClassInfo* kind;
+    std::function<void(wxWindow&, const ValidatorCfg&)> toWindow;
+    std::function<void(wxWindow&, const ValidatorCfg&)> fromWindow;
+};
+
+template <typename Control>
+Transfer transfer(void (*toWindow)(Control&, const ValidatorCfg&), void (*fromWindow)(Control&, const ValidatorCfg&))
+{
+    return {wxCLASSINFO(Control),
+            [toWindow](wxWindow& w, const ValidatorCfg& v) { toWindow(static_cast<Control&>(w), v); },
+            [fromWindow](wxWindow& w, const ValidatorCfg& v) { fromWindow(static_cast<Control&>(w), v); }};
+}
+
+// The class tests run in this order and the first match wins: a combo box is also a choice
+// and a check list box also a list box, and both keep texts of their own.
+const std::vector<Transfer>& transfers()
+{
+    static const std::vector<Transfer> table = {
+        transfer<wxButton>([](wxButton& c, const ValidatorCfg& v) { c.SetLabel(readText(v)); },
+                           [](wxButton& c, const ValidatorCfg& v) { writeText(v, c.GetLabel()); }),
+        transfer<wxCheckBox>([](wxCheckBox& c, const ValidatorCfg& v) { c.SetValue(readNumber(v) != 0); },
+                             [](wxCheckBox& c, const ValidatorCfg& v) { writeNumber(v, c.GetValue() ? 1 : 0); }),
+        transfer<wxCheckListBox>(
+            [](wxCheckListBox& c, const ValidatorCfg& v) { showIndices(v, c.GetCount(), [&](unsigned i) { c.Check(i); }); },
+            [](wxCheckListBox& c, const ValidatorCfg& v) {
+                wxArrayInt checked;
+                c.GetCheckedItems(checked);
+                writeText(v, joinIndices(checked));
+            }),
+        transfer<wxListBox>(
+            [](wxListBox& c, const ValidatorCfg& v) {
+                showIndices(v, c.GetCount(), [&](unsigned i) { c.SetSelection(static_cast<int>(i)); });
+            },
+            [](wxListBox& c, const ValidatorCfg& v) {
+                wxArrayInt selected;
+                c.GetSelections(selected);
+                writeText(v, joinIndices(selected));
+            }),
+        transfer<wxStaticText>([](wxStaticText& c, const ValidatorCfg& v) { c.SetLabel(readText(v)); },
+                               [](wxStaticText& c, const ValidatorCfg& v) { writeText(v, c.GetLabel()); }),
+        transfer<wxRadioButton>([](wxRadioButton& c, const ValidatorCfg& v) { c.SetValue(readNumber(v) != 0); },
+                                [](wxRadioButton& c, const ValidatorCfg& v) { writeNumber(v, c.GetValue() ? 1 : 0); }),
+        transfer<wxRadioBox>(
+            [](wxRadioBox& c, const ValidatorCfg& v) {
+                if (const int n = storedIndex(v, c.GetCount()); n != wxNOT_FOUND)
+                    c.SetSelection(n);
+            },
+            [](wxRadioBox& c, const ValidatorCfg& v) { writeNumber(v, c.GetSelection()); }),
+        transfer<wxComboBox>(
+            [](wxComboBox& c, const ValidatorCfg& v) {
+                const wxString text = readText(v);
+                if (c.HasFlag(wxCB_READONLY)) {
+                    const int n = c.FindString(text, true);
+                    if (n != wxNOT_FOUND)
+                        c.SetSelection(n);
+                } else {
+                    c.ChangeValue(text);
+                }
+            },
+            [](wxComboBox& c, const ValidatorCfg& v) {
+                const int n = c.GetSelection();
+                writeText(v, c.HasFlag(wxCB_READONLY) ? (n == wxNOT_FOUND ? wxString() : c.GetString(n))
+                                                      : c.GetValue());
+            }),
+        transfer<wxChoice>([](wxChoice& c, const ValidatorCfg& v) { c.SetSelection(storedIndex(v, c.GetCount())); },
+                           [](wxChoice& c, const ValidatorCfg& v) { writeNumber(v, c.GetSelection()); }),
+        transfer<wxGauge>([](wxGauge& c, const ValidatorCfg& v) { c.SetValue(static_cast<int>(readNumber(v))); },
+                          [](wxGauge& c, const ValidatorCfg& v) { writeNumber(v, c.GetValue()); }),
+        transfer<wxSlider>([](wxSlider& c, const ValidatorCfg& v) { c.SetValue(static_cast<int>(readNumber(v))); },
+                           [](wxSlider& c, const ValidatorCfg& v) { writeNumber(v, c.GetValue()); }),
+        transfer<wxScrollBar>(
+            [](wxScrollBar& c, const ValidatorCfg& v) { c.SetThumbPosition(static_cast<int>(readNumber(v))); },
+            [](wxScrollBar& c, const ValidatorCfg& v) { writeNumber(v, c.GetThumbPosition()); }),
+        transfer<wxSpinCtrl>([](wxSpinCtrl& c, const ValidatorCfg& v) { c.SetValue(static_cast<int>(readNumber(v))); },
+                             [](wxSpinCtrl& c, const ValidatorCfg& v) { writeNumber(v, c.GetValue()); }),
+        transfer<wxTextCtrl>(
+            [](wxTextCtrl& c, const ValidatorCfg& v) {
+                std::string text = readText(v);
+                v.formatValue(text);
+                c.ChangeValue(text);
+            },
+            [](wxTextCtrl& c, const ValidatorCfg& v) { writeText(v, c.GetValue()); }),
+        transfer<wxSashLayoutWindow>(
+            [](wxSashLayoutWindow& c, const ValidatorCfg& v) {
+                const int n = static_cast<int>(readNumber(v));
+                c.SetDefaultSize(c.GetOrientation() == wxLAYOUT_HORIZONTAL ? wxSize(1000, n) : wxSize(n, 1000));
+            },
+            [](wxSashLayoutWindow& c, const ValidatorCfg& v) {
+                const wxSize size = c.GetSize();
+                writeNumber(v, c.GetOrientation() == wxLAYOUT_VERTICAL ? size.x : size.y);
+            }),
+        transfer<wxNotebook>(
+            [](wxNotebook& c, const ValidatorCfg& v) {
+                if (const int n = storedIndex(v, c.GetPageCount()); n != wxNOT_FOUND)
+                    c.SetSelection(static_cast<size_t>(n));
+            },
+            [](wxNotebook& c, const ValidatorCfg& v) { writeNumber(v, c.GetSelection()); }),
+    };
+    return table;
+}
+
+// One direction of the row of the first class in the table that the control is of; a control of
+// none of them, or a validator without a key, is left alone.
+bool runTransfer(const ValidatorCfg& v, std::function<void(wxWindow&, const ValidatorCfg&)> Transfer::*direction)
+{
+    wxWindow* w = v.GetWindow();
+    if (v.key.empty() || !w)
+        return true;
+    for (const Transfer& t : transfers()) {
+        if (w->IsKindOf(t.kind)) {
+            (t.*direction)(*w, v);
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ValidatorCfg::ValidatorCfg(const std::string& key) : key(key)
@@ -101,114 +237,14 @@ bool ValidatorCfg::Validate(wxWindow*)
     return true;
 }
 
-// The class tests run in this order and the first match wins: a combo box is also a choice
-// and a check list box also a list box, and both keep texts of their own.
 bool ValidatorCfg::TransferToWindow()
 {
-    wxWindow* w = GetWindow();
-    if (key.empty() || !w)
-        return true;
-    if (auto* c = wxDynamicCast(w, wxButton)) {
-        c->SetLabel(readText(*this));
-    } else if (auto* c = wxDynamicCast(w, wxCheckBox)) {
-        c->SetValue(readNumber(*this) != 0);
-    } else if (auto* c = wxDynamicCast(w, wxCheckListBox)) {
-        for (unsigned i : indexList(readText(*this)))
-            if (i < c->GetCount())
-                c->Check(i);
-    } else if (auto* c = wxDynamicCast(w, wxListBox)) {
-        for (unsigned i : indexList(readText(*this)))
-            if (i < c->GetCount())
-                c->SetSelection(static_cast<int>(i));
-    } else if (auto* c = wxDynamicCast(w, wxStaticText)) {
-        c->SetLabel(readText(*this));
-    } else if (auto* c = wxDynamicCast(w, wxRadioButton)) {
-        c->SetValue(readNumber(*this) != 0);
-    } else if (auto* c = wxDynamicCast(w, wxRadioBox)) {
-        const long n = readNumber(*this);
-        if (n >= 0 && n < static_cast<long>(c->GetCount()))
-            c->SetSelection(static_cast<int>(n));
-    } else if (auto* c = wxDynamicCast(w, wxComboBox)) {
-        const wxString text = readText(*this);
-        if (c->HasFlag(wxCB_READONLY)) {
-            const int n = c->FindString(text, true);
-            if (n != wxNOT_FOUND)
-                c->SetSelection(n);
-        } else {
-            c->ChangeValue(text);
-        }
-    } else if (auto* c = wxDynamicCast(w, wxChoice)) {
-        const long n = readNumber(*this);
-        c->SetSelection(n >= 0 && n < static_cast<long>(c->GetCount()) ? static_cast<int>(n) : wxNOT_FOUND);
-    } else if (auto* c = wxDynamicCast(w, wxGauge)) {
-        c->SetValue(static_cast<int>(readNumber(*this)));
-    } else if (auto* c = wxDynamicCast(w, wxSlider)) {
-        c->SetValue(static_cast<int>(readNumber(*this)));
-    } else if (auto* c = wxDynamicCast(w, wxScrollBar)) {
-        c->SetThumbPosition(static_cast<int>(readNumber(*this)));
-    } else if (auto* c = wxDynamicCast(w, wxSpinCtrl)) {
-        c->SetValue(static_cast<int>(readNumber(*this)));
-    } else if (auto* c = wxDynamicCast(w, wxTextCtrl)) {
-        std::string text = readText(*this);
-        formatValue(text);
-        c->ChangeValue(text);
-    } else if (auto* c = wxDynamicCast(w, wxSashLayoutWindow)) {
-        const int n = static_cast<int>(readNumber(*this));
-        c->SetDefaultSize(c->GetOrientation() == wxLAYOUT_HORIZONTAL ? wxSize(1000, n) : wxSize(n, 1000));
-    } else if (auto* c = wxDynamicCast(w, wxNotebook)) {
-        const long n = readNumber(*this);
-        if (n >= 0 && n < static_cast<long>(c->GetPageCount()))
-            c->SetSelection(static_cast<size_t>(n));
-    }
-    return true;
+    return runTransfer(*this, &Transfer::toWindow);
 }
 
 bool ValidatorCfg::TransferFromWindow()
 {
-    wxWindow* w = GetWindow();
-    if (key.empty() || !w)
-        return true;
-    if (auto* c = wxDynamicCast(w, wxButton)) {
-        writeText(*this, c->GetLabel());
-    } else if (auto* c = wxDynamicCast(w, wxCheckBox)) {
-        writeNumber(*this, c->GetValue() ? 1 : 0);
-    } else if (auto* c = wxDynamicCast(w, wxCheckListBox)) {
-        wxArrayInt checked;
-        c->GetCheckedItems(checked);
-        writeText(*this, joinIndices(checked));
-    } else if (auto* c = wxDynamicCast(w, wxListBox)) {
-        wxArrayInt selected;
-        c->GetSelections(selected);
-        writeText(*this, joinIndices(selected));
-    } else if (auto* c = wxDynamicCast(w, wxStaticText)) {
-        writeText(*this, c->GetLabel());
-    } else if (auto* c = wxDynamicCast(w, wxRadioButton)) {
-        writeNumber(*this, c->GetValue() ? 1 : 0);
-    } else if (auto* c = wxDynamicCast(w, wxRadioBox)) {
-        writeNumber(*this, c->GetSelection());
-    } else if (auto* c = wxDynamicCast(w, wxComboBox)) {
-        const int n = c->GetSelection();
-        writeText(*this, c->HasFlag(wxCB_READONLY) ? (n == wxNOT_FOUND ? wxString() : c->GetString(n))
-                                                   : c->GetValue());
-    } else if (auto* c = wxDynamicCast(w, wxChoice)) {
-        writeNumber(*this, c->GetSelection());
-    } else if (auto* c = wxDynamicCast(w, wxGauge)) {
-        writeNumber(*this, c->GetValue());
-    } else if (auto* c = wxDynamicCast(w, wxSlider)) {
-        writeNumber(*this, c->GetValue());
-    } else if (auto* c = wxDynamicCast(w, wxScrollBar)) {
-        writeNumber(*this, c->GetThumbPosition());
-    } else if (auto* c = wxDynamicCast(w, wxSpinCtrl)) {
-        writeNumber(*this, c->GetValue());
-    } else if (auto* c = wxDynamicCast(w, wxTextCtrl)) {
-        writeText(*this, c->GetValue());
-    } else if (auto* c = wxDynamicCast(w, wxSashLayoutWindow)) {
-        const wxSize size = c->GetSize();
-        writeNumber(*this, c->GetOrientation() == wxLAYOUT_VERTICAL ? size.x : size.y);
-    } else if (auto* c = wxDynamicCast(w, wxNotebook)) {
-        writeNumber(*this, c->GetSelection());
-    }
-    return true;
+    return runTransfer(*this, &Transfer::fromWindow);
 }
 
 bool ValidatorCfg::formatValue(std::string& text) const

@@ -8,17 +8,26 @@
 #include "GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
 #include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+
+#include <functional>
 
 namespace {
 
@@ -89,6 +98,52 @@ TEST_F(Window, ValidatorCfgStoresEachControlClassInItsForm)
     frame->TransferDataToWindow();
     EXPECT_EQ(combo->GetSelection(), wxNOT_FOUND);
     EXPECT_FALSE(list->IsChecked(0) || list->IsChecked(1) || list->IsChecked(2));
+}
+
+// The classes the test above leaves out: each shows its stored value and stores it again.
+TEST_F(Window, ValidatorCfgRoundTripsTheOtherControlClasses)
+{
+    const wxString items[] = {"a", "b", "c"};
+    auto* button = new wxButton(frame, wxID_ANY, "x");
+    auto* listBox = new wxListBox(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 3, items);
+    auto* label = new wxStaticText(frame, wxID_ANY, "x");
+    auto* radio = new wxRadioButton(frame, wxID_ANY, "x", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    auto* radioBox = new wxRadioBox(frame, wxID_ANY, "x", wxDefaultPosition, wxDefaultSize, 3, items);
+    auto* gauge = new wxGauge(frame, wxID_ANY, 100);
+    auto* scrollBar = new wxScrollBar(frame, wxID_ANY);
+    scrollBar->SetScrollbar(0, 1, 10, 1);
+    auto* spin = new wxSpinCtrl(frame, wxID_ANY);
+    auto* notebook = new wxNotebook(frame, wxID_ANY);
+    notebook->AddPage(new wxPanel(notebook), "one");
+    notebook->AddPage(new wxPanel(notebook), "two");
+    const struct {
+        wxWindow* control;
+        const char* key;
+        const char* value;
+        std::function<bool()> shown;
+    } cases[] = {
+        {button, "U/button", "Go", [&] { return button->GetLabel() == "Go"; }},
+        {listBox, "U/list", "1", [&] { return listBox->GetSelection() == 1; }},
+        {label, "U/label", "Hi", [&] { return label->GetLabel() == "Hi"; }},
+        {radio, "U/radio", "1", [&] { return radio->GetValue(); }},
+        {radioBox, "U/radiobox", "2", [&] { return radioBox->GetSelection() == 2; }},
+        {gauge, "U/gauge", "40", [&] { return gauge->GetValue() == 40; }},
+        {scrollBar, "U/scroll", "5", [&] { return scrollBar->GetThumbPosition() == 5; }},
+        {spin, "U/spin", "12", [&] { return spin->GetValue() == 12; }},
+        {notebook, "U/notebook", "1", [&] { return notebook->GetSelection() == 1; }},
+    };
+    for (const auto& c : cases) {
+        c.control->SetValidator(ValidatorCfg(c.key));
+        Option::writeSetting(c.key, c.value, true);
+    }
+    frame->TransferDataToWindow();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(c.shown()) << c.key;
+        Option::writeSetting(c.key, "", true);
+    }
+    frame->TransferDataFromWindow();
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(c.key), c.value) << c.key;
 }
 
 TEST(ValidatorCfg, FormatValueByKind)
