@@ -1,0 +1,16 @@
+#pragma once
+
+#include "options/Option.h"
+
+namespace Option_ZentD {
+
+// ZentD's target defaults and five titled Option pages without controls.
+class OptionConcrete : public Option {
+public:
+    OptionConcrete(const char* name, const char* group) : Option(name, group) {}
+    void writeDefaults() override;
+    bool applyTargets(ChipIF* chip) override { return Option::applyTargets(chip); }
+    void addPanels(wxWindow* notebook, PanelBase** pages, int* count) override;
+};
+
+} // namespace Option_ZentD
