@@ -45,11 +45,16 @@ void QuenletImp::Sequencer::endFrame()
     append(static_cast<uint8_t>(sum & 0xFF));
 }
 
-int32_t QuenletImp::Sequencer::resendIfRefused(uint8_t code)
+int32_t QuenletImp::Sequencer::onAck(uint8_t code)
 {
     if (code != frame::kAckRefused)
-        return kRunning;  // other codes mean nothing to a request
+        return kRunning;
     return link->writeFrame(frame, length) ? kRunning : kFailed;
+}
+
+int32_t QuenletImp::Sequencer::onTimeout()
+{
+    return kFailed;
 }
 
 // --- write registers ---
@@ -93,16 +98,6 @@ int32_t QuenletImp::Seq_Write::onFrame(uint8_t type, uint8_t, uint8_t, const uin
     if (type != frame::kWriteReply)
         return kRunning;
     return bodyLength >= 1 && body[0] == 0 ? kSucceeded : kFailed;
-}
-
-int32_t QuenletImp::Seq_Write::onAck(uint8_t code)
-{
-    return resendIfRefused(code);
-}
-
-int32_t QuenletImp::Seq_Write::onTimeout()
-{
-    return kFailed;
 }
 
 // --- read registers ---
@@ -154,16 +149,6 @@ int32_t QuenletImp::Seq_Read::onFrame(uint8_t type, uint8_t, uint8_t bus, const 
     return body[0] == 0 ? kSucceeded : kFailed;
 }
 
-int32_t QuenletImp::Seq_Read::onAck(uint8_t code)
-{
-    return resendIfRefused(code);
-}
-
-int32_t QuenletImp::Seq_Read::onTimeout()
-{
-    return kFailed;
-}
-
 // --- write one target's configuration ---
 
 QuenletImp::Seq_WriteTgtCfg::Seq_WriteTgtCfg(int32_t target, uint8_t config)
@@ -180,14 +165,7 @@ int32_t QuenletImp::Seq_WriteTgtCfg::onFrame(uint8_t, uint8_t, uint8_t, const ui
 
 int32_t QuenletImp::Seq_WriteTgtCfg::onAck(uint8_t code)
 {
-    if (code == frame::kAckOk)
-        return kSucceeded;
-    return resendIfRefused(code);
-}
-
-int32_t QuenletImp::Seq_WriteTgtCfg::onTimeout()
-{
-    return kFailed;
+    return code == frame::kAckOk ? kSucceeded : Sequencer::onAck(code);
 }
 
 // --- read one target's configuration ---
@@ -210,16 +188,6 @@ int32_t QuenletImp::Seq_ReadTgtCfg::onFrame(uint8_t type, uint8_t, uint8_t, cons
     return kSucceeded;
 }
 
-int32_t QuenletImp::Seq_ReadTgtCfg::onAck(uint8_t code)
-{
-    return resendIfRefused(code);
-}
-
-int32_t QuenletImp::Seq_ReadTgtCfg::onTimeout()
-{
-    return kFailed;
-}
-
 // --- reset ---
 
 QuenletImp::Seq_Reset::Seq_Reset()
@@ -232,14 +200,4 @@ QuenletImp::Seq_Reset::Seq_Reset()
 int32_t QuenletImp::Seq_Reset::onFrame(uint8_t type, uint8_t, uint8_t, const uint8_t*, int)
 {
     return type == frame::kResetReply ? kSucceeded : kRunning;
-}
-
-int32_t QuenletImp::Seq_Reset::onAck(uint8_t code)
-{
-    return resendIfRefused(code);
-}
-
-int32_t QuenletImp::Seq_Reset::onTimeout()
-{
-    return kFailed;
 }

@@ -28,8 +28,11 @@ public:
     // Arms the request timer and sends the frame; failure when the port refuses it.
     virtual int32_t transmit();
     virtual int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) = 0;
-    virtual int32_t onAck(uint8_t code) = 0;
-    virtual int32_t onTimeout() = 0;
+    // What most requests do: a refused request goes out again at once, under the timer of its
+    // first transmission; any other code means nothing.
+    virtual int32_t onAck(uint8_t code);
+    // No retry after the request's time has run out.
+    virtual int32_t onTimeout();
 
     // The worker hands the request the open port before it transmits.
     void attach(Link* portLink) { link = portLink; }
@@ -47,8 +50,6 @@ protected:
     void beginFrame(uint8_t command, uint8_t target, uint8_t bus);
     void append(uint8_t byte);
     void endFrame();
-    // A refused request goes out again at once, under the timer of its first transmission.
-    int32_t resendIfRefused(uint8_t code);
 
     Link* link = nullptr;
     uint8_t frame[frame::kCapacity] = {};
@@ -66,8 +67,6 @@ public:
     // n is kept to 0..frame::kMaxRun; the port's write operation always gives 1.
     Seq_Write(const TargetConfig& config, int32_t target, int32_t reg, const uint8_t* data, int32_t n);
     int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) override;
-    int32_t onAck(uint8_t code) override;
-    int32_t onTimeout() override;
 };
 
 class QuenletImp::Seq_Read final : public Sequencer {
@@ -75,8 +74,6 @@ public:
     // n is kept to 1..frame::kMaxRun; the values land in output(), zeroed beforehand.
     Seq_Read(const TargetConfig& config, int32_t target, int32_t reg, int32_t n);
     int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) override;
-    int32_t onAck(uint8_t code) override;
-    int32_t onTimeout() override;
 
 private:
     int32_t count;
@@ -86,8 +83,8 @@ class QuenletImp::Seq_WriteTgtCfg final : public Sequencer {
 public:
     Seq_WriteTgtCfg(int32_t target, uint8_t config);
     int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) override;
+    // The board's acknowledgement is the request's answer.
     int32_t onAck(uint8_t code) override;
-    int32_t onTimeout() override;
 };
 
 class QuenletImp::Seq_ReadTgtCfg final : public Sequencer {
@@ -95,14 +92,10 @@ public:
     // The configuration byte lands in output() when the reply arrives.
     explicit Seq_ReadTgtCfg(int32_t target);
     int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) override;
-    int32_t onAck(uint8_t code) override;
-    int32_t onTimeout() override;
 };
 
 class QuenletImp::Seq_Reset final : public Sequencer {
 public:
     Seq_Reset();
     int32_t onFrame(uint8_t type, uint8_t target, uint8_t bus, const uint8_t* body, int bodyLength) override;
-    int32_t onAck(uint8_t code) override;
-    int32_t onTimeout() override;
 };
