@@ -250,12 +250,17 @@ TEST_F(Worker, TargetConfigurationStopsAtTheRefusedTargetAndKeepsTheRecords)
     EXPECT_EQ(sent[0], 1);
     EXPECT_EQ(sent[1], 1);
     EXPECT_GE(sent[2], 1);  // resent on every refusal until its time ran out
-    // The records hold for later requests all the same.
+    // The records hold for later requests all the same. The last resend of the refused frame
+    // may reach the board after its request timed out, and its refusal then makes the write go
+    // out once more: acknowledgements name no frame.
     b.clearReceived();
     const uint8_t value = 0x5A;
     EXPECT_TRUE(port->write(0, 0x40, &value, 1));
-    ASSERT_EQ(b.requests().size(), 1u);
-    EXPECT_EQ(b.requests()[0][3], 3);  // SPI bus byte
+    const auto writes = requestsOfType(b, 0);
+    ASSERT_FALSE(writes.empty());
+    for (const Bytes& f : writes)
+        EXPECT_EQ(f, writes[0]);
+    EXPECT_EQ(writes[0][3], 3);  // SPI bus byte
     EXPECT_EQ(b.reg(0, 0x40), 0x5A);
 }
 
