@@ -1,5 +1,10 @@
 #include "chips/zenta/PanelFactoryConcrete.h"
 
+#include "chips/zenta/Panel_ADCSetting.h"
+#include "chips/zenta/Panel_AudioIF.h"
+#include "chips/zenta/Panel_DACSetting.h"
+#include "chips/zenta/Panel_GPIO.h"
+#include "chips/zenta/Panel_ResetControl.h"
 #include "model/Registration.h"
 
 namespace ChipGUI_ZentA {
@@ -10,13 +15,18 @@ PanelFactoryConcrete factory HALVORN_MODEL_RANK(1){"ZentA"};
 
 } // namespace
 
-// Tab order.
-void PanelFactoryConcrete::createPanels(wxWindow*, ChipIF*)
+// In tab order.
+void PanelFactoryConcrete::createPanels(wxWindow* notebook, ChipIF* chip)
 {
+    addPanel(new Panel_AudioIF(notebook, chip));
+    addPanel(new Panel_GPIO(notebook, chip));
+    addPanel(new Panel_ADCSetting(notebook, chip));
+    addPanel(new Panel_DACSetting(notebook, chip));
 }
 
-void PanelFactoryConcrete::createSidePanels(wxWindow*, ChipIF*)
+void PanelFactoryConcrete::createSidePanels(wxWindow* parent, ChipIF* chip)
 {
+    addSidePanel(new Panel_ResetControl(parent, chip));
 }
 
 } // namespace ChipGUI_ZentA

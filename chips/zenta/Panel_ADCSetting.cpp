@@ -1,0 +1,86 @@
+#include "chips/zenta/Panel_ADCSetting.h"
+
+#include "panels/PageSizer.h"
+
+namespace ChipGUI_ZentA {
+
+namespace {
+
+struct PairFields {
+    const char* name;
+    const char* sck;
+    const char* bckLrck;
+    const char* mode;
+    const char* format;
+    const char* samplingRatio;
+    const char* hpfDisable;
+};
+
+const PairFields ADCSettingFields[2] = {
+    {"ADC12", "A12SC", "A12LB", "AMS12", "AFM12", "FS12", "HF12"},
+    {"ADC34", "A34SC", "A34LB", "AMS34", "AFM34", "FS34", "HF34"},
+};
+
+const char* const kSckItems[] = {"Select SCK from port 1", "Select SCK from port 2", "Select SCK from port 3",
+                                 "Select SCK from port 4", "Select SCK from port 5", "Select SCK from port 6",
+                                 nullptr};
+
+const char* const kBckLrckItems[] = {"Select BCK/LRCK from port 1",
+                                     "Select BCK/LRCK from port 2",
+                                     "Select BCK/LRCK from port 3",
+                                     "Select BCK/LRCK from port 4",
+                                     "Select BCK/LRCK from port 5",
+                                     "Select BCK/LRCK from port 6",
+                                     "Select BCK/LRCK from DAC12 in master mode",
+                                     "Select BCK/LRCK from DAC34 in master mode",
+                                     "Select BCK/LRCK from ADC12 in master mode",
+                                     "Select BCK/LRCK from ADC34 in master mode",
+                                     nullptr};
+
+const ComboItem kModeItems[] = {
+    {"Master & System Clock 768 fs", 1},
+    {"Master & System Clock 512 fs", 2},
+    {"Master & System Clock 384 fs", 3},
+    {"Master & System Clock 256 fs", 4},
+    {"Slave & System Clock fs Auto Detect Mode", 8},
+    {"Slave & System Clock 768 fs", 9},
+    {"Slave & System Clock 512 fs", 10},
+    {"Slave & System Clock 384 fs", 11},
+    {"Slave & System Clock 256 fs", 12},
+    {nullptr, 0},
+};
+
+const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Justified", "24 bits Right Justified",
+                                    "16 bits Right Justified", nullptr};
+
+constexpr int kLabelWidth = 180;
+const wxSize kComboSize(260, -1);
+
+} // namespace
+
+Panel_ADCSetting::Panel_ADCSetting(wxWindow* parent, ChipIF* chip)
+    : PanelBase(parent, chip, "ADC Setting", wxVERTICAL, wxALL, 6)
+{
+    PageSizer page(this, innerSizer);
+    for (const PairFields& pair : ADCSettingFields) {
+        const int gap = &pair == ADCSettingFields ? 0 : 8;
+        PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,
+                                     wxSizerFlags().Expand().Border(wxTOP, gap))
+                              .box(wxVERTICAL, wxSizerFlags().Expand().Border(wxALL, 4));
+        const auto row = [&group](int above, const wxString& label) {
+            PageSizer cells = group.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, above));
+            cells.label(label, wxSizerFlags(), kLabelWidth);
+            return cells;
+        };
+        const wxSizerFlags plain;
+
+        row(0, "SCK Source Selection").combo(pair.sck, kSckItems, kComboSize, plain);
+        row(0, "BCK/LRCK Source Selection").combo(pair.bckLrck, kBckLrckItems, kComboSize, plain);
+        row(4, "Audio I/F Mode && SCK ratio").comboData(pair.mode, kModeItems, kComboSize, plain);
+        row(4, "Audio I/F Format").combo(pair.format, kFormatItems, kComboSize, plain);
+        row(8, "Sampling ratio").check("fs > 48kHz", pair.samplingRatio, plain);
+        row(8, "HPF").check("Disable", pair.hpfDisable, plain);
+    }
+}
+
+} // namespace ChipGUI_ZentA

@@ -1,0 +1,106 @@
+#include "chips/zenta/Panel_DACSetting.h"
+
+#include "panels/PageSizer.h"
+
+namespace ChipGUI_ZentA {
+
+namespace {
+
+struct PairFields {
+    const char* name;
+    const char* sck;
+    const char* bckLrck;
+    const char* data;
+    const char* mode;
+    const char* format;
+    const char* overSampling;
+    const char* zeroFlag;
+};
+
+const PairFields DACSettingFields[2] = {
+    {"DAC12", "D12SC", "D12LB", "D12DT", "DMS12", "DFM12", "OV12", "ZR12"},
+    {"DAC34", "D34SC", "D34LB", "D34DT", "DMS34", "DFM34", "OV34", "ZR34"},
+};
+
+const char* const kSckItems[] = {"Select SCK from port 1", "Select SCK from port 2", "Select SCK from port 3",
+                                 "Select SCK from port 4", "Select SCK from port 5", "Select SCK from port 6",
+                                 nullptr};
+
+const char* const kBckLrckItems[] = {"Select BCK/LRCK from port 1",
+                                     "Select BCK/LRCK from port 2",
+                                     "Select BCK/LRCK from port 3",
+                                     "Select BCK/LRCK from port 4",
+                                     "Select BCK/LRCK from port 5",
+                                     "Select BCK/LRCK from port 6",
+                                     "Select BCK/LRCK from DAC12 in master mode",
+                                     "Select BCK/LRCK from DAC34 in master mode",
+                                     "Select BCK/LRCK from ADC12 in master mode",
+                                     "Select BCK/LRCK from ADC34 in master mode",
+                                     nullptr};
+
+const char* const kDataItems[] = {"Select DATA from port 1", "Select DATA from port 2", "Select DATA from port 3",
+                                  "Select DATA from port 4", "Select DATA from port 5", "Select DATA from port 6",
+                                  "Select DATA from GPIO-1",  "Select DATA from GPIO-2",  "Select DATA from ADC12",
+                                  "Select DATA from ADC34",   nullptr};
+
+const ComboItem kModeItems[] = {
+    {"Master & System Clock 768 fs", 1},
+    {"Master & System Clock 512 fs", 2},
+    {"Master & System Clock 384 fs", 3},
+    {"Master & System Clock 256 fs", 4},
+    {"Master & System Clock 192 fs", 5},
+    {"Master & System Clock 128 fs", 6},
+    {"Slave & System Clock fs Auto Detect Mode", 8},
+    {"Slave & System Clock 768 fs", 9},
+    {"Slave & System Clock 512 fs", 10},
+    {"Slave & System Clock 384 fs", 11},
+    {"Slave & System Clock 256 fs", 12},
+    {"Slave & System Clock 192 fs", 13},
+    {"Slave & System Clock 128 fs", 14},
+    {nullptr, 0},
+};
+
+const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Justified", "24 bits Right Justified",
+                                    "16 bits Right Justified", nullptr};
+
+const ComboItem kOverSamplingItems[] = {
+    {"16fs/SCK=128-192fs, 32fs/SCK=256-384fs, 64fs/SCK=512-768fs", 0},
+    {"32fs/SCK=128-192fs, 64fs/SCK=256-384fs, 128fs/SCK=512-768fs", 1},
+    {"32fs/SCK=128-192fs, 128fs/SCK=256-384fs, 182fs/SCK=512-768fs", 3},
+    {nullptr, 0},
+};
+
+constexpr int kLabelWidth = 160;
+const wxSize kComboSize(260, -1);
+
+} // namespace
+
+Panel_DACSetting::Panel_DACSetting(wxWindow* parent, ChipIF* chip)
+    : PanelBase(parent, chip, "DAC Setting", wxVERTICAL, wxALL, 6)
+{
+    PageSizer page(this, innerSizer);
+    const wxSizerFlags centred = wxSizerFlags().CentreVertical();
+    for (const PairFields& pair : DACSettingFields) {
+        const int gap = &pair == DACSettingFields ? 0 : 8;
+        PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,
+                                     wxSizerFlags().Expand().Border(wxTOP, gap))
+                              .box(wxVERTICAL, wxSizerFlags().Expand().Border(wxALL, 4));
+        const auto row = [&group](int above, const wxString& label, int labelWidth) {
+            PageSizer cells = group.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, above));
+            cells.label(label, wxSizerFlags().CentreVertical(), labelWidth);
+            return cells;
+        };
+
+        row(0, "SCK Source Selection", kLabelWidth).combo(pair.sck, kSckItems, kComboSize, centred);
+        row(4, "BCK/LRCK Source Selection", kLabelWidth).combo(pair.bckLrck, kBckLrckItems, kComboSize, centred);
+        row(4, "DATA Source Selection", kLabelWidth).combo(pair.data, kDataItems, kComboSize, centred);
+        row(4, "Audio I/F Mode && SCK ratio", kLabelWidth).comboData(pair.mode, kModeItems, kComboSize, centred);
+        row(4, "Audio I/F Format", kLabelWidth).combo(pair.format, kFormatItems, kComboSize, centred);
+        row(4, "Over sampling ratio", kLabelWidth)
+            .comboData(pair.overSampling, kOverSamplingItems, wxSize(380, -1), centred);
+        row(8, "Zero flag polarity (Zero detection: \"H\")", -1)
+            .check("Invserse", pair.zeroFlag, wxSizerFlags().CentreVertical().Border(wxLEFT, 12));
+    }
+}
+
+} // namespace ChipGUI_ZentA
