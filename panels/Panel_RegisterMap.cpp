@@ -159,13 +159,11 @@ void Panel_RegisterMap::onCellChange(wxGridEvent& event)
     if (event.GetCol() != kDataColumn)
         return;
     const int row = event.GetRow();
-    uint32_t address = 0;
-    if (!textnum::parseWholeUnsigned32(grid->GetCellValue(row, 0).ToStdString(), 10, address))
-        address = 0;
+    const RegisterDef* def = chip->getRegisterDef(row);
     uint32_t n;
-    if (!parseCellHex(grid->GetCellValue(row, kDataColumn).ToStdString(), n))
+    if (!def || !parseCellHex(grid->GetCellValue(row, kDataColumn).ToStdString(), n))
         return; // the typed text stays until the next refresh
     grid->SetCellValue(row, kDataColumn, wxString::Format("%02X", n));
-    chip->setRegister(static_cast<int>(address & 0xFF), static_cast<uint8_t>(n & 0xFF), true);
+    chip->setRegister(def->address, static_cast<uint8_t>(n & 0xFF), true);
     chip->flush(false);
 }

@@ -1,7 +1,9 @@
-// The history and direct-access views on the test chip, with and without the simulated board.
+// The history, direct-access and register-map views on the test chip, with and without the
+// simulated board.
 #include "../model/TestChip.h"
 #include "model/ChipIF.h"
 #include "panels/Panel_RegisterDirectAccess.h"
+#include "panels/Panel_RegisterMap.h"
 #include "panels/Panel_RegisterSettingHistory.h"
 
 #include "GuiTest.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/grid.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -74,6 +77,28 @@ TEST_F(RegisterViews, DirectAccessReadsItsTextsAsHexadecimal)
     chip.notifyAll(false);
     EXPECT_EQ(address->GetValue(), "14");
     EXPECT_EQ(data->GetValue(), "34");
+}
+
+// The test chip's rows stand at addresses with holes, so a row's index is not its address.
+TEST_F(RegisterViews, AnEditedMapValueGoesToTheRowsRegister)
+{
+    auto* map = new Panel_RegisterMap(frame, &chip);
+    wxGrid* grid = map->getGrid();
+    const struct {
+        int row;
+        int address;
+        const char* typed;
+        uint8_t value;
+    } cases[] = {{6, 0x20, "5a", 0x5A}, {3, 0x14, "C3", 0xC3}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(chip.getRegisterDef(c.row)->address, c.address);
+        grid->SetCellValue(c.row, 3, c.typed);
+        wxGridEvent changed(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, c.row, 3);
+        grid->GetEventHandler()->ProcessEvent(changed);
+        EXPECT_EQ(chip.getRegister(c.address), c.value) << c.row;
+        EXPECT_EQ(chip.getRegister(c.row), 0x00) << c.row;
+    }
+    EXPECT_EQ(log(), "0x20, 0x5A\n0x14, 0xC3\n");
 }
 
 TEST_F(RegisterViews, SavedHistoryRunsAgainAsAScript)
