@@ -1,4 +1,5 @@
-// OK of the Option dialog sends the stored target configuration to the board.
+// The stored target configuration reaches the board: by OK of the Option dialog, and in the
+// request frames that follow it.
 #include "model/ChipIF.h"
 #include "options/Option.h"
 #include "options/OptionDialog.h"
@@ -44,6 +45,38 @@ TEST(OptionDialogWithBoard, OkAppliesTheTargets)
     EXPECT_EQ(board.targetConfig(0), 0x01);
     EXPECT_EQ(board.targetConfig(4), 0x03);
     EXPECT_EQ(board.targetConfig(5), 0x00); // shown without an item, stored empty: type 0
+}
+
+// Stored addresses are hexadecimal texts; "52" read as decimal would give 0x34.
+TEST(OptionTargetsWithBoard, TheStoredAddressIsInEveryI2cRequest)
+{
+    linktest::PortDir ports;
+    sim::SimBoard board(ports.path, 3);
+    ChipIF chip;
+    ASSERT_TRUE(chip.selectChip(0));
+    ASSERT_TRUE(chip.loadPort());
+    ASSERT_TRUE(chip.connect());
+    OptionManager manager;
+    ASSERT_TRUE(manager.select(0));
+    manager.writeDefaults();
+    Option& options = *manager.getCurrent();
+    Option::writeSetting(options.makeKey("Target0/IfType"), "I2C(Fast)", true);
+    Option::writeSetting(options.makeKey("Target0/Address"), "52", true);
+    ASSERT_TRUE(manager.applyTargets(&chip));
+    board.clearReceived();
+
+    const uint8_t value = 0xA7;
+    ASSERT_TRUE(chip.writeRegisters(0, 0x10, &value, 1));
+    uint8_t readBack = 0;
+    ASSERT_TRUE(chip.readRegisters(0, 0x10, &readBack, 1));
+    EXPECT_EQ(readBack, 0xA7);
+    const std::vector<sim::SimBoard::Bytes> requests = board.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    // Write: 1E, L, type/target, bus 2, A, r, d, sum; read: 1E, L, type/target, bus 2, A, r, n, 0, sum.
+    EXPECT_EQ(sim::SimBoard::Bytes(requests[0].begin(), requests[0].end() - 2),
+              (sim::SimBoard::Bytes{0x1E, 0x05, 0x00, 0x02, 0x52, 0x10, 0xA7}));
+    EXPECT_EQ(sim::SimBoard::Bytes(requests[1].begin(), requests[1].end() - 2),
+              (sim::SimBoard::Bytes{0x1E, 0x06, 0x10, 0x02, 0x52, 0x10, 0x01, 0x00}));
 }
 
 } // namespace
