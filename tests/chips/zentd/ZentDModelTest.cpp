@@ -1,15 +1,19 @@
 // ZentD: selected from the command line, its pages and its register traffic.
 #include "app/CommandLine.h"
+#include "app/FrameMain.h"
 #include "model/ChipDef.h"
 #include "model/ChipIF.h"
 #include "options/Option.h"
 #include "options/OptionManager.h"
 #include "panels/PanelFactory.h"
 
+#include "GuiTest.h"
 #include "PageTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
 
 namespace {
 
@@ -34,23 +38,39 @@ TEST(ZentDModel, CommandLineSelectsItInAllThreeRegistries)
     EXPECT_EQ(PanelFactory::registry.indexOf("ZentD"), 4);
 }
 
-TEST(ZentDModel, SevenPagesNoSidePanelAndZerosAfterReset)
+TEST(ZentDModel, MainPanelShowsSevenTabsAndNoSidePanel)
 {
-    pagetest::ModelBoard m("ZentD");
-    ASSERT_TRUE(m.ok());
-    const std::vector<std::string> titles = {"Power Control",   "Record/ALC", "Playback", "Analog to Analog",
-                                             "Audio Interface", "GPIO",       "Misc"};
-    std::vector<std::string> shown;
-    for (int i = 0; i < m.factory->getPageCount(); ++i)
-        shown.push_back(m.factory->getPage(i)->GetLabel().ToStdString());
-    EXPECT_EQ(shown, titles);
-    EXPECT_EQ(m.factory->getSidePanelCount(), 0);
+    ChipIF chip;
+    ASSERT_TRUE(chip.selectChipByName("zentd"));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main", wxDefaultPosition, wxSize(780, 760));
+    auto* panel = new FrameMain::Panel(frame, &chip);
+    std::vector<std::string> tabs;
+    for (size_t i = 0; i < panel->notebook->GetPageCount(); ++i)
+        tabs.push_back(panel->notebook->GetPageText(i).ToStdString());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Power Control", "Record/ALC", "Playback", "Analog to Analog",
+                                              "Audio Interface", "GPIO", "Misc"}));
+    EXPECT_EQ(panel->notebook->GetSelection(), 0);
+    // Nothing stands between the direct-access and the link-status panel.
+    std::vector<wxString> views;
+    for (wxWindow* child : panel->GetChildren())
+        if (dynamic_cast<PanelBase*>(child))
+            views.push_back(child->GetName());
+    EXPECT_EQ(views, (std::vector<wxString>{"Register Setting History", "Register Direct Access",
+                                            "PC-Brivo Communication"}));
+    frame->Destroy();
+    guitest::pump();
+}
 
+TEST(ZentDModel, ResetGivesZeros)
+{
+    ChipIF chip;
+    ASSERT_TRUE(chip.selectChipByName("ZentD"));
+    EXPECT_EQ(chip.getChip()->getRegisterCount(), 33);
     for (int a = 0x40; a < 0x64; ++a)
-        m.chip.setRegister(a, 0x5A, false);
-    m.chip.resetRegisterCache();
+        chip.setRegister(a, 0x5A, false);
+    chip.resetRegisterCache();
     for (int a = 0x40; a < 0x64; ++a)
-        EXPECT_EQ(m.chip.getRegister(a), 0x00) << a;
+        EXPECT_EQ(chip.getRegister(a), 0x00) << a;
 }
 
 TEST(ZentDModel, ReadBackRunsSkipTheAddressesWithoutARow)
