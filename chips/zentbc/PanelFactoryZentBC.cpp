@@ -1,5 +1,11 @@
 #include "chips/zentbc/PanelFactoryZentBC.h"
 
+#include "chips/zentbc/Panel_AnalogPath.h"
+#include "chips/zentbc/Panel_AudioInterface.h"
+#include "chips/zentbc/Panel_DigitalAmp.h"
+#include "chips/zentbc/Panel_SignalProcessing1.h"
+#include "chips/zentbc/Panel_SignalProcessing2.h"
+#include "chips/zentbc/Panel_StatusDetect.h"
 #include "model/Registration.h"
 
 namespace ChipGUI_ZentBC {
@@ -14,8 +20,12 @@ PanelFactoryConcrete zentC HALVORN_MODEL_RANK(3){"ZentC"};
 // The pages in tab order.
 void PanelFactoryConcrete::createPanels(wxWindow* notebook, ChipIF* chip)
 {
-    (void)notebook;
-    (void)chip;
+    addPanel(new Panel_SignalProcessing1(notebook, chip));
+    addPanel(new Panel_SignalProcessing2(notebook, chip));
+    addPanel(new Panel_AnalogPath(notebook, chip));
+    addPanel(new Panel_AudioInterface(notebook, chip));
+    addPanel(new Panel_StatusDetect(notebook, chip));
+    addPanel(new Panel_DigitalAmp(notebook, chip));
 }
 
 } // namespace ChipGUI_ZentBC
