@@ -10,8 +10,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -371,42 +375,91 @@ TEST_F(PageTest, DerivedValidatorReplacesItsBasesHandlerWithoutBothFiring)
     EXPECT_EQ(chip.getBits("MULTI"), 1);
 }
 
+namespace {
+
+// Sets an environment variable for its lifetime and then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv()
+    {
+        if (previous)
+            setenv(name, previous->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+// Switches LC_NUMERIC to an installed locale with a decimal comma; false when there is none.
+bool useCommaLocale()
+{
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%.1f", 1.4);
+            return std::string(buf) == "1,4";
+        }
+    }
+    return false;
+}
+
+// A comma locale compiled from the system's locale sources, once for all runs of this build;
+// empty when that is not possible. It is built beside its place and moved in whole, so a test
+// running at the same time never sees half of it.
+std::string compiledCommaLocaleDir()
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = HALVORN_TEST_LOCALE_DIR;
+    const fs::path locale = dir / "de_DE.UTF-8";
+    std::error_code ec;
+    if (fs::exists(locale / "LC_NUMERIC", ec))
+        return dir.string();
+    const fs::path building = dir / ("de_DE.UTF-8." + std::to_string(getpid()));
+    fs::create_directories(dir, ec);
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + building.string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0)
+        fs::rename(building, locale, ec); // a concurrent build may have moved its own in first
+    fs::remove_all(building, ec);
+    return fs::exists(locale / "LC_NUMERIC", ec) ? dir.string() : std::string();
+}
+
+} // namespace
+
 // Where the program runs under a locale with a decimal comma, the gain texts still read and
-// print a point. Needs such a locale installed; skipped otherwise.
+// print a point. Needs such a locale, installed or compiled; skipped otherwise.
 TEST_F(PageTest, GainTextUsesThePointWhateverTheLocale)
 {
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    const auto useCommaLocale = [] {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-            if (std::setlocale(LC_NUMERIC, name)) {
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%.1f", 1.4);
-                return std::string(buf) == "1,4";
-            }
-        }
-        return false;
-    };
+    struct RestoreNumericLocale {
+        std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+        ~RestoreNumericLocale() { std::setlocale(LC_NUMERIC, previous.c_str()); }
+    } restore;
+    std::optional<ScopedEnv> localePath;
     bool comma = useCommaLocale();
     if (!comma) {
-        // Compile one from the system's locale sources into the test's home.
-        const std::string dir = std::string(std::getenv("HOME")) + "/locale";
-        const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                                    "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0) {
-            setenv("LOCPATH", dir.c_str(), 1);
+        const std::string dir = compiledCommaLocaleDir();
+        if (!dir.empty()) {
+            localePath.emplace("LOCPATH", dir);
             comma = useCommaLocale();
         }
     }
-    if (!comma) {
-        std::setlocale(LC_NUMERIC, previous.c_str());
+    if (!comma)
         GTEST_SKIP() << "no locale with a decimal comma";
-    }
     show("GAIN", 7);
     const wxString shown = page->gain->GetValue();
     page->gain->ChangeValue("1.5");
     guitest::pressEnter(page->gain);
     const int32_t code = chip.getBits("GAIN");
-    std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(shown, "1.4");
     EXPECT_EQ(code, 7);
 }
