@@ -3,6 +3,7 @@
 #include "model/ChipIF.h"
 #include "options/Option.h"
 #include "options/OptionDialog.h"
+#include "options/Settings.h"
 
 #include "GuiTest.h"
 #include "PortDir.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/config.h>
 
 namespace {
 
@@ -24,19 +26,27 @@ protected:
     }
 };
 
-TEST(OptionDialogWithBoard, OkAppliesTheTargets)
-{
+// The sample model connected to the simulated board, its option set's settings back at the defaults.
+struct OptionsWithBoard : ::testing::Test {
     linktest::PortDir ports;
-    sim::SimBoard board(ports.path, 6);
+    sim::SimBoard board{ports.path, 6};
     ChipIF chip;
-    ASSERT_TRUE(chip.selectChip(0));
-    ASSERT_TRUE(chip.loadPort());
-    ASSERT_TRUE(chip.connect());
     OptionManager manager;
-    ASSERT_TRUE(manager.select(0));
-    manager.writeDefaults();
-    board.clearReceived();
 
+    void SetUp() override
+    {
+        ASSERT_TRUE(chip.selectChip(0));
+        ASSERT_TRUE(chip.loadPort());
+        ASSERT_TRUE(chip.connect());
+        ASSERT_TRUE(manager.select(0));
+        settings::store().DeleteGroup(manager.getCurrent()->getGroup());
+        manager.writeDefaults();
+        board.clearReceived();
+    }
+};
+
+TEST_F(OptionsWithBoard, DialogOkAppliesTheTargets)
+{
     wxTEST_DIALOG(manager.showDialog(nullptr, &chip), wxExpectDismissableModal<OptionManager::Dialog>(wxID_CANCEL));
     EXPECT_TRUE(board.requests().empty());
 
@@ -48,17 +58,8 @@ TEST(OptionDialogWithBoard, OkAppliesTheTargets)
 }
 
 // Stored addresses are hexadecimal texts; "52" read as decimal would give 0x34.
-TEST(OptionTargetsWithBoard, TheStoredAddressIsInEveryI2cRequest)
+TEST_F(OptionsWithBoard, TheStoredAddressIsInEveryI2cRequest)
 {
-    linktest::PortDir ports;
-    sim::SimBoard board(ports.path, 3);
-    ChipIF chip;
-    ASSERT_TRUE(chip.selectChip(0));
-    ASSERT_TRUE(chip.loadPort());
-    ASSERT_TRUE(chip.connect());
-    OptionManager manager;
-    ASSERT_TRUE(manager.select(0));
-    manager.writeDefaults();
     Option& options = *manager.getCurrent();
     Option::writeSetting(options.makeKey("Target0/IfType"), "I2C(Fast)", true);
     Option::writeSetting(options.makeKey("Target0/Address"), "52", true);
