@@ -29,7 +29,7 @@ void addPowerColumns(PanelBase* page, wxSizer* group, const PowerBitItem* table,
         const wxSizerFlags flags = wxSizerFlags(0).Expand().Border(wxTOP, firstInColumn ? 0 : 4);
         if (*row.field)
             column.check(wxString::FromUTF8(row.label), row.field, flags);
-        else
+        else // bound to nothing: it toggles and writes nothing
             column.add(new wxCheckBox(page, wxID_ANY, wxString::FromUTF8(row.label)), flags);
         firstInColumn = false;
     }
