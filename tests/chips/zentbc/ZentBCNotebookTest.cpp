@@ -1,0 +1,70 @@
+// Ten tabs do not fit the main frame's width in one row, and GTK has no multi-line tab rows:
+// the toolkit's notebook must scroll its tabs, and keep the selected one in view.
+#include "model/ChipIF.h"
+#include "panels/PanelFactory.h"
+
+#include "GuiTest.h"
+#include "PageTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The toolkit's own state, read through the GTK library the program already has loaded.
+template <typename Fn> Fn gtk(const char* name)
+{
+    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+using GetBool = int (*)(void*);
+using TabLabel = void* (*)(void*, void*);
+
+TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
+{
+    const auto scrollable = gtk<GetBool>("gtk_notebook_get_scrollable");
+    const auto tabLabel = gtk<TabLabel>("gtk_notebook_get_tab_label");
+    const auto childVisible = gtk<GetBool>("gtk_widget_get_child_visible");
+    ASSERT_TRUE(scrollable && tabLabel && childVisible);
+
+    pagetest::ModelBoard m("ZentB");
+    ASSERT_TRUE(m.ok());
+    // As the main frame builds it, in a frame of the main frame's width.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "ZentB", wxDefaultPosition, wxSize(780, 760));
+    auto* notebook = new wxNotebook(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_MULTILINE);
+    m.factory->reset();
+    m.factory->createPanels(notebook, &m.chip);
+    const int pages = m.factory->getPageCount();
+    for (int i = 0; i < pages; ++i)
+        notebook->AddPage(m.factory->getPage(i), m.factory->getPage(i)->GetName(), false);
+    notebook->SetSelection(0);
+    frame->Show();
+    guitest::pump();
+    EXPECT_TRUE(scrollable(notebook->GetHandle()));
+
+    const auto tabShown = [&](int i) {
+        return childVisible(tabLabel(notebook->GetHandle(), notebook->GetPage(i)->GetHandle())) != 0;
+    };
+    int hidden = 0;
+    for (int i = 0; i < pages; ++i)
+        hidden += tabShown(i) ? 0 : 1;
+    EXPECT_GT(hidden, 0); // otherwise nothing here needs scrolling
+
+    // Every tab can be reached from the keyboard (Ctrl+Tab), and is in view once selected.
+    for (int i = 1; i <= pages; ++i) {
+        wxNavigationKeyEvent key;
+        key.SetDirection(true);
+        key.SetWindowChange(true);
+        key.SetEventObject(notebook);
+        notebook->GetEventHandler()->ProcessEvent(key);
+        EXPECT_EQ(notebook->GetSelection(), i % pages);
+        // The tab row is laid out again when the toolkit next draws the frame.
+        EXPECT_TRUE(guitest::runLoopUntil([&] { return tabShown(i % pages); }, 5000)) << i;
+    }
+    frame->Destroy();
+    guitest::pump();
+}
+
+} // namespace
