@@ -28,22 +28,24 @@ TEST(CommandLine, FindArgument)
         EXPECT_EQ(findArgument(c.args, c.name), c.result) << c.args.back();
 }
 
-// The test binary registers the sample model and, after it, the test chip, so index 1 is a
-// chip without an option set of its own: the two selections fall back independently.
+// The program's models stand at their ranks (0 the sample model, 1 ZentA) and the test chip,
+// which has no option set, after them: the two selections fall back independently.
 TEST(CommandLine, ModelSelectionAndFallbacks)
 {
-    ASSERT_EQ(Option::registryCount(), 1);
+    ASSERT_STREQ(Option::registryEntry(1)->getName(), "ZentA");
+    ASSERT_STREQ(ChipDef::registryEntry(1)->getName(), "ZentA");
     const struct {
         std::vector<std::string> args;
         const char* chip;
         const char* options;
     } cases[] = {
-        {{"halvorn"}, "TestChip", "Unknown"},
+        {{"halvorn"}, "ZentA", "ZentA"},
         {{"halvorn", "--chip=testchip"}, "TestChip", "Unknown"},
+        {{"halvorn", "--chip=zentd"}, "ZentD", "ZentD"},
         {{"halvorn", "--chip="}, "Unknown", "Unknown"},
         {{"halvorn", "--chip=NoSuchModel"}, "Unknown", "Unknown"},
         {{"halvorn", "--chip=unknown", "--noboard"}, "Unknown", "Unknown"},
-        {{"halvorn", "--chip"}, "TestChip", "Unknown"},
+        {{"halvorn", "--chip"}, "ZentA", "ZentA"},
     };
     for (const auto& c : cases) {
         ChipIF chip;
