@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 wxComboBox* readOnlyCombo(wxWindow* page, int id, const wxSize& size)
@@ -59,7 +61,11 @@ PageSizer PageSizer::grid(int rows, int columns, int rowGap, int columnGap, cons
 
 wxStaticText* PageSizer::label(const wxString& text, const wxSizerFlags& flags, int width)
 {
-    return add(new wxStaticText(owner, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1)), flags);
+    auto* label = new wxStaticText(owner, wxID_ANY, text);
+    // The widths were chosen for a smaller font than GTK's: a label is never cut below its text.
+    if (width > 0)
+        label->SetMinSize(wxSize(std::max(width, label->GetBestSize().x), -1));
+    return add(label, flags);
 }
 
 wxButton* PageSizer::button(int id, const wxString& text, const wxSizerFlags& flags, const wxSize& size)

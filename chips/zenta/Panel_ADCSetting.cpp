@@ -2,6 +2,10 @@
 
 #include "panels/PageSizer.h"
 
+#include <wx/control.h>
+
+#include <algorithm>
+
 namespace ChipGUI_ZentA {
 
 namespace {
@@ -54,6 +58,18 @@ const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Jus
                                     "16 bits Right Justified", nullptr};
 
 constexpr int kLabelWidth = 180;
+const char* const kRowLabels[] = {"SCK Source Selection", "BCK/LRCK Source Selection", "Audio I/F Mode && SCK ratio",
+                                  "Audio I/F Format",     "Sampling ratio",            "HPF"};
+
+// The label column is as wide as its widest label where the toolkit's font needs more than kLabelWidth.
+int labelColumn(wxWindow* page)
+{
+    int width = kLabelWidth;
+    for (const char* label : kRowLabels)
+        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(label)).x);
+    return width;
+}
+
 const wxSize kComboSize(260, -1);
 
 } // namespace
@@ -62,24 +78,25 @@ Panel_ADCSetting::Panel_ADCSetting(wxWindow* parent, ChipIF* chip)
     : PanelBase(parent, chip, "ADC Setting", wxVERTICAL, wxALL, 6)
 {
     PageSizer page(this, innerSizer);
+    const int labelWidth = labelColumn(this);
     for (const PairFields& pair : ADCSettingFields) {
         const int gap = &pair == ADCSettingFields ? 0 : 8;
         PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,
                                      wxSizerFlags().Expand().Border(wxTOP, gap))
                               .box(wxVERTICAL, wxSizerFlags().Expand().Border(wxALL, 4));
-        const auto row = [&group](int above, const wxString& label) {
+        const auto row = [&group, labelWidth](int above, const wxString& label) {
             PageSizer cells = group.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, above));
-            cells.label(label, wxSizerFlags(), kLabelWidth);
+            cells.label(label, wxSizerFlags(), labelWidth);
             return cells;
         };
         const wxSizerFlags plain;
 
-        row(0, "SCK Source Selection").combo(pair.sck, kSckItems, kComboSize, plain);
-        row(0, "BCK/LRCK Source Selection").combo(pair.bckLrck, kBckLrckItems, kComboSize, plain);
-        row(4, "Audio I/F Mode && SCK ratio").comboData(pair.mode, kModeItems, kComboSize, plain);
-        row(4, "Audio I/F Format").combo(pair.format, kFormatItems, kComboSize, plain);
-        row(8, "Sampling ratio").check("fs > 48kHz", pair.samplingRatio, plain);
-        row(8, "HPF").check("Disable", pair.hpfDisable, plain);
+        row(0, kRowLabels[0]).combo(pair.sck, kSckItems, kComboSize, plain);
+        row(0, kRowLabels[1]).combo(pair.bckLrck, kBckLrckItems, kComboSize, plain);
+        row(4, kRowLabels[2]).comboData(pair.mode, kModeItems, kComboSize, plain);
+        row(4, kRowLabels[3]).combo(pair.format, kFormatItems, kComboSize, plain);
+        row(8, kRowLabels[4]).check("fs > 48kHz", pair.samplingRatio, plain);
+        row(8, kRowLabels[5]).check("Disable", pair.hpfDisable, plain);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "panels/PageSizer.h"
 
+#include <wx/control.h>
+
+#include <algorithm>
+
 namespace ChipGUI_ZentA {
 
 namespace {
@@ -71,6 +75,18 @@ const ComboItem kOverSamplingItems[] = {
 };
 
 constexpr int kLabelWidth = 160;
+const char* const kRowLabels[] = {"SCK Source Selection",        "BCK/LRCK Source Selection", "DATA Source Selection",
+                                  "Audio I/F Mode && SCK ratio", "Audio I/F Format",          "Over sampling ratio"};
+
+// The label column is as wide as its widest label where the toolkit's font needs more than kLabelWidth.
+int labelColumn(wxWindow* page)
+{
+    int width = kLabelWidth;
+    for (const char* label : kRowLabels)
+        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(label)).x);
+    return width;
+}
+
 const wxSize kComboSize(260, -1);
 
 } // namespace
@@ -80,23 +96,24 @@ Panel_DACSetting::Panel_DACSetting(wxWindow* parent, ChipIF* chip)
 {
     PageSizer page(this, innerSizer);
     const wxSizerFlags centred = wxSizerFlags().CentreVertical();
+    const int labelWidth = labelColumn(this);
     for (const PairFields& pair : DACSettingFields) {
         const int gap = &pair == DACSettingFields ? 0 : 8;
         PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,
                                      wxSizerFlags().Expand().Border(wxTOP, gap))
                               .box(wxVERTICAL, wxSizerFlags().Expand().Border(wxALL, 4));
-        const auto row = [&group](int above, const wxString& label, int labelWidth) {
+        const auto row = [&group](int above, const wxString& label, int width) {
             PageSizer cells = group.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, above));
-            cells.label(label, wxSizerFlags().CentreVertical(), labelWidth);
+            cells.label(label, wxSizerFlags().CentreVertical(), width);
             return cells;
         };
 
-        row(0, "SCK Source Selection", kLabelWidth).combo(pair.sck, kSckItems, kComboSize, centred);
-        row(4, "BCK/LRCK Source Selection", kLabelWidth).combo(pair.bckLrck, kBckLrckItems, kComboSize, centred);
-        row(4, "DATA Source Selection", kLabelWidth).combo(pair.data, kDataItems, kComboSize, centred);
-        row(4, "Audio I/F Mode && SCK ratio", kLabelWidth).comboData(pair.mode, kModeItems, kComboSize, centred);
-        row(4, "Audio I/F Format", kLabelWidth).combo(pair.format, kFormatItems, kComboSize, centred);
-        row(4, "Over sampling ratio", kLabelWidth)
+        row(0, kRowLabels[0], labelWidth).combo(pair.sck, kSckItems, kComboSize, centred);
+        row(4, kRowLabels[1], labelWidth).combo(pair.bckLrck, kBckLrckItems, kComboSize, centred);
+        row(4, kRowLabels[2], labelWidth).combo(pair.data, kDataItems, kComboSize, centred);
+        row(4, kRowLabels[3], labelWidth).comboData(pair.mode, kModeItems, kComboSize, centred);
+        row(4, kRowLabels[4], labelWidth).combo(pair.format, kFormatItems, kComboSize, centred);
+        row(4, kRowLabels[5], labelWidth)
             .comboData(pair.overSampling, kOverSamplingItems, wxSize(380, -1), centred);
         row(8, "Zero flag polarity (Zero detection: \"H\")", -1)
             .check("Invserse", pair.zeroFlag, wxSizerFlags().CentreVertical().Border(wxLEFT, 12));
