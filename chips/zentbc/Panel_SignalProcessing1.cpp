@@ -11,6 +11,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ChipGUI_ZentBC {
@@ -166,7 +167,11 @@ wxBoxSizer* addToneRow(PanelBase* page, const wxString& label, int minimum, int 
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     PageSizer cells(page, row);
-    auto* box = cells.add(new wxCheckBox(page, wxID_ANY, label, wxDefaultPosition, wxSize(60, -1)), centred());
+    // 60 pixels, or the box's natural width where its label needs more: GTK cannot draw a check
+    // box narrower than its label.
+    auto* box = new wxCheckBox(page, wxID_ANY, label);
+    box->SetMinSize(wxSize(std::max(60, box->GetBestSize().GetWidth()), -1));
+    cells.add(box, centred());
     // Natural height: a GTK scale with ticks cannot be drawn 20 pixels high.
     auto* slider = cells.add(new wxSlider(page, wxID_ANY, 0, minimum, maximum, wxDefaultPosition, wxDefaultSize,
                                           wxSL_HORIZONTAL | wxSL_AUTOTICKS | wxSL_INVERSE),
