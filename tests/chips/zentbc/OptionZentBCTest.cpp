@@ -110,6 +110,23 @@ TEST_F(ZentBCOptions, NoWordsWhenTheTargetsAreRefused)
     EXPECT_EQ(m.takeRequests(), Requests{});
 }
 
+// A refused word shows the register model's box; the other word is still sent and the
+// configuration stands.
+TEST_F(ZentBCOptions, RefusedWordsStillReportSuccess)
+{
+    pagetest::ModelBoard m("ZentB");
+    ASSERT_TRUE(m.ok());
+    m.board.failRequestsFrom(1);
+    std::vector<guitest::Box> boxes;
+    bool applied = false;
+    wxTEST_DIALOG(applied = m.options.applyTargets(&m.chip), guitest::ExpectBox(&boxes), guitest::ExpectBox(&boxes));
+    EXPECT_TRUE(applied);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "Unable to Write register [addr=e8. cnt=02]");
+    EXPECT_EQ(boxes[1].text, "Unable to Write register [addr=e9. cnt=02]");
+    EXPECT_EQ(receiverWrites(m.takeRequests()), (Requests{write(0xE8, 0x00, 6), write(0xE9, 0x01, 6)}));
+}
+
 TEST_F(ZentBCOptions, ModelsKeepTheirOwnChoices)
 {
     Option* zentB = Option::registry.find("ZentB");
