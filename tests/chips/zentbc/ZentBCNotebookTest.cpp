@@ -47,10 +47,14 @@ TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
     const auto tabShown = [&](int i) {
         return childVisible(tabLabel(notebook->GetHandle(), notebook->GetPage(i)->GetHandle())) != 0;
     };
-    int hidden = 0;
-    for (int i = 0; i < pages; ++i)
-        hidden += tabShown(i) ? 0 : 1;
-    EXPECT_GT(hidden, 0); // otherwise nothing here needs scrolling
+    const auto someTabHidden = [&] {
+        for (int i = 0; i < pages; ++i)
+            if (!tabShown(i))
+                return true;
+        return false;
+    };
+    // Otherwise nothing here needs scrolling.
+    EXPECT_TRUE(guitest::runLoopUntil(someTabHidden, 5000));
 
     // Every tab can be reached from the keyboard (Ctrl+Tab), and is in view once selected.
     for (int i = 1; i <= pages; ++i) {
