@@ -118,6 +118,9 @@ TEST(Observers, WorkerThreadWalkRacesAdditionsAndRemovals)
         while (!stop)
             chip.notify();
     });
+    // The additions and removals below must race a walk that is already running.
+    while (steady.portEvents.load() == 0)
+        std::this_thread::yield();
     for (int i = 0; i < 2000; ++i) {
         auto* transient = new Recorder("t", &unused);
         chip.addObserver(transient);
