@@ -49,14 +49,26 @@ int32_t Option::interfaceTypeCode(const std::string& text)
     return 0;
 }
 
+std::string Option::targetKey(int target, const char* name)
+{
+    return "Target" + std::to_string(target) + "/" + name;
+}
+
+void Option::writeTargetDefaults(const TargetDefault (&targets)[8])
+{
+    for (int n = 0; n < 8; ++n)
+        writeSetting(makeKey(targetKey(n, "IfType")), targets[n].ifType, false);
+    for (int n = 0; n < 8; ++n)
+        writeSetting(makeKey(targetKey(n, "Address")), targets[n].address, false);
+}
+
 bool Option::applyTargets(ChipIF* chip)
 {
     TargetConfig targets[8];
     for (int n = 0; n < 8; ++n) {
-        const std::string target = "Target" + std::to_string(n);
         targets[n].mode = 0;
-        targets[n].ifType = interfaceTypeCode(readSetting(makeKey(target + "/IfType"), ""));
-        targets[n].address = textnum::parseUnsigned32(readSetting(makeKey(target + "/Address"), ""), 16) & 0xFF;
+        targets[n].ifType = interfaceTypeCode(readSetting(makeKey(targetKey(n, "IfType")), ""));
+        targets[n].address = textnum::parseUnsigned32(readSetting(makeKey(targetKey(n, "Address")), ""), 16) & 0xFF;
     }
     return chip->setTargetConfig(targets);
 }

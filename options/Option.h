@@ -16,6 +16,12 @@ struct ChoiceItem {
 };
 
 // A labelled choice stored under key; the list ends at the first item without text.
+// A target's default interface type text and address text (hexadecimal, no prefix).
+struct TargetDefault {
+    const char* ifType;
+    const char* address;
+};
+
 struct ChoiceTable {
     static constexpr int kItems = 32;
     const char* label;
@@ -50,6 +56,8 @@ public:
     static Option* registryEntry(int index) { return registry.at(index); }
 
     std::string makeKey(const std::string& name) const;
+    // The name of a target's setting below the group: "Target<n>/<name>".
+    static std::string targetKey(int target, const char* name);
     static std::string readSetting(const std::string& key, const std::string& defaultText);
     static bool writeSetting(const std::string& key, const std::string& value, bool force);
     void writeChoiceDefault(const ChoiceTable& table);
@@ -64,6 +72,8 @@ protected:
     ~Option() = default;
     // Appends a page unless the dialog's page array is full.
     static void appendPage(PanelBase** pages, int* count, PanelBase* page);
+    // Writes the eight targets' types, then their addresses, each only where absent.
+    void writeTargetDefaults(const TargetDefault (&targets)[8]);
 
 private:
     const char* name;

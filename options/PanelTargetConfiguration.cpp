@@ -33,14 +33,13 @@ Option::Panel_TargetConfiguration::Panel_TargetConfiguration(wxWindow* parent, O
                                              3, target0Types, wxCB_READONLY)
                             : new wxComboBox(this, kFirstTypeId + n, wxEmptyString, wxDefaultPosition,
                                              wxSize(100, 20), 2, otherTypes, wxCB_READONLY);
-        const std::string target = "Target" + std::to_string(n);
-        type->SetValidator(ValidatorCfg(makeKey(target + "/IfType")));
+        type->SetValidator(ValidatorCfg(makeKey(Option::targetKey(n, "IfType"))));
         row->Add(type, 0, wxALIGN_CENTER_VERTICAL);
         if (n == 0) {
             row->Add(new wxStaticText(this, wxID_ANY, "Address"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 20);
             auto* address = new wxTextCtrl(this, kAddressId, wxEmptyString, wxDefaultPosition, wxSize(40, 20),
                                            wxTE_CENTRE);
-            address->SetValidator(ValidatorCfg(makeKey(target + "/Address")));
+            address->SetValidator(ValidatorCfg(makeKey(Option::targetKey(n, "Address"))));
             row->Add(address, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
         }
     }

@@ -5,12 +5,18 @@
 
 namespace Option_Unknown {
 
+namespace {
+
+const TargetDefault kTargets[8] = {
+    {"I2C(Std.)", "46"}, {"Generic", "00"}, {"Generic", "00"}, {"Generic", "00"},
+    {"Generic", "00"},   {"Generic", "00"}, {"Generic", "00"}, {"Generic", "00"},
+};
+
+} // namespace
+
 void OptionConcrete::writeDefaults()
 {
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey("Target" + std::to_string(n) + "/IfType"), n == 0 ? "I2C(Std.)" : "Generic", false);
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey("Target" + std::to_string(n) + "/Address"), n == 0 ? "46" : "00", false);
+    writeTargetDefaults(kTargets);
 }
 
 // An empty page: the place where a model adds options of its own.

@@ -33,20 +33,10 @@ constexpr int32_t kReceiverTarget = 6;
 constexpr int32_t kClockRegister = 0xE8;
 constexpr int32_t kFormatRegister = 0xE9;
 
-struct TargetDefault {
-    const char* ifType;
-    const char* address;
-};
-
 const TargetDefault kTargets[8] = {
     {"I2C(Std.)", "46"}, {"Generic", "00"}, {"Generic", "00"}, {"Generic", "00"},
     {"Generic", "00"},   {"Generic", "00"}, {"CCB", "00"},     {"Generic", "00"},
 };
-
-std::string targetKey(int n, const char* name)
-{
-    return "Target" + std::to_string(n) + "/" + name;
-}
 
 OptionConcrete zentB HALVORN_MODEL_RANK(2){"ZentB", "Option_ZentB"};
 OptionConcrete zentC HALVORN_MODEL_RANK(3){"ZentC", "Option_ZentC"};
@@ -55,10 +45,7 @@ OptionConcrete zentC HALVORN_MODEL_RANK(3){"ZentC", "Option_ZentC"};
 
 void OptionConcrete::writeDefaults()
 {
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey(targetKey(n, "IfType")), kTargets[n].ifType, false);
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey(targetKey(n, "Address")), kTargets[n].address, false);
+    writeTargetDefaults(kTargets);
     for (const ChoiceTable* table : {&kPllSck, &kXinSck, &kCkOutDiv, &kFormat})
         writeChoiceDefault(*table);
 }

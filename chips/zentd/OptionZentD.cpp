@@ -9,29 +9,16 @@ namespace Option_ZentD {
 
 namespace {
 
-struct TargetDefault {
-    const char* ifType;
-    const char* address;
-};
-
 const TargetDefault kTargets[8] = {
     {"I2C(Std.)", "46"}, {"Generic", "00"}, {"Generic", "00"}, {"Generic", "00"},
     {"Generic", "00"},   {"Generic", "00"}, {"CCB", "00"},     {"Generic", "00"},
 };
 
-std::string targetKey(int n, const char* name)
-{
-    return "Target" + std::to_string(n) + "/" + name;
-}
-
 } // namespace
 
 void OptionConcrete::writeDefaults()
 {
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey(targetKey(n, "IfType")), kTargets[n].ifType, false);
-    for (int n = 0; n < 8; ++n)
-        writeSetting(makeKey(targetKey(n, "Address")), kTargets[n].address, false);
+    writeTargetDefaults(kTargets);
 }
 
 // Pages that hold a place in the dialog and nothing else yet.
