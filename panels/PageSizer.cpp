@@ -9,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/control.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -128,6 +129,14 @@ wxTextCtrl* PageSizer::hexText(const char* field, const char* format, const wxSi
 {
     auto* text = new wxTextCtrl(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, size);
     return bound(text, PanelBase::ValidatorTextHex(owner, owner->getChip(), field, format), flags);
+}
+
+int labelColumnWidth(wxWindow* page, int minimum, const char* const* labels, size_t count)
+{
+    int width = minimum;
+    for (size_t i = 0; i < count; ++i)
+        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(wxString::FromUTF8(labels[i]))).x);
+    return width;
 }
 
 GainRow createGainRow(PanelBase* page, const wxString& label, int labelWidth, int minimum, int maximum,

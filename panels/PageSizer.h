@@ -104,6 +104,14 @@ private:
     wxSizer* target;
 };
 
+// The width of a column of labels: at least minimum, and wide enough for the widest of them in
+// the page's font.
+int labelColumnWidth(wxWindow* page, int minimum, const char* const* labels, size_t count);
+template <size_t N> int labelColumnWidth(wxWindow* page, int minimum, const char* const (&labels)[N])
+{
+    return labelColumnWidth(page, minimum, labels, N);
+}
+
 // The controls of a gain row, unbound and not yet placed, for pages that bind validators of their own.
 GainRow createGainRow(PanelBase* page, const wxString& label, int labelWidth, int minimum, int maximum,
                       int tickFreq, bool withMute);

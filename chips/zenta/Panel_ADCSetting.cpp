@@ -2,9 +2,7 @@
 
 #include "panels/PageSizer.h"
 
-#include <wx/control.h>
 
-#include <algorithm>
 
 namespace ChipGUI_ZentA {
 
@@ -61,14 +59,6 @@ constexpr int kLabelWidth = 180;
 const char* const kRowLabels[] = {"SCK Source Selection", "BCK/LRCK Source Selection", "Audio I/F Mode && SCK ratio",
                                   "Audio I/F Format",     "Sampling ratio",            "HPF"};
 
-// The label column is as wide as its widest label where the toolkit's font needs more than kLabelWidth.
-int labelColumn(wxWindow* page)
-{
-    int width = kLabelWidth;
-    for (const char* label : kRowLabels)
-        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(label)).x);
-    return width;
-}
 
 const wxSize kComboSize(260, -1);
 
@@ -78,7 +68,7 @@ Panel_ADCSetting::Panel_ADCSetting(wxWindow* parent, ChipIF* chip)
     : PanelBase(parent, chip, "ADC Setting", wxVERTICAL, wxALL, 6)
 {
     PageSizer page(this, innerSizer);
-    const int labelWidth = labelColumn(this);
+    const int labelWidth = labelColumnWidth(this, kLabelWidth, kRowLabels);
     for (const PairFields& pair : ADCSettingFields) {
         const int gap = &pair == ADCSettingFields ? 0 : 8;
         PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,

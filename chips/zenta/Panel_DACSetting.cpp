@@ -2,9 +2,7 @@
 
 #include "panels/PageSizer.h"
 
-#include <wx/control.h>
 
-#include <algorithm>
 
 namespace ChipGUI_ZentA {
 
@@ -78,14 +76,6 @@ constexpr int kLabelWidth = 160;
 const char* const kRowLabels[] = {"SCK Source Selection",        "BCK/LRCK Source Selection", "DATA Source Selection",
                                   "Audio I/F Mode && SCK ratio", "Audio I/F Format",          "Over sampling ratio"};
 
-// The label column is as wide as its widest label where the toolkit's font needs more than kLabelWidth.
-int labelColumn(wxWindow* page)
-{
-    int width = kLabelWidth;
-    for (const char* label : kRowLabels)
-        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(label)).x);
-    return width;
-}
 
 const wxSize kComboSize(260, -1);
 
@@ -96,7 +86,7 @@ Panel_DACSetting::Panel_DACSetting(wxWindow* parent, ChipIF* chip)
 {
     PageSizer page(this, innerSizer);
     const wxSizerFlags centred = wxSizerFlags().CentreVertical();
-    const int labelWidth = labelColumn(this);
+    const int labelWidth = labelColumnWidth(this, kLabelWidth, kRowLabels);
     for (const PairFields& pair : DACSettingFields) {
         const int gap = &pair == DACSettingFields ? 0 : 8;
         PageSizer group = page.group(wxString::Format("%s Function Settings", pair.name), wxVERTICAL,

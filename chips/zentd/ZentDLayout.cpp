@@ -2,7 +2,6 @@
 
 #include <wx/combobox.h>
 
-#include <algorithm>
 
 namespace ChipGUI_ZentD {
 
@@ -24,11 +23,8 @@ PageSizer addRow(PageSizer& body, int topBorder)
 wxComboBox* addLabelledCombo(PageSizer& row, const LabelledCombo& combo, const wxSize& comboSize, int labelLeft,
                              int comboLeft)
 {
-    // The widths were chosen for a smaller font than GTK's: a label never gets narrower than its
-    // text, so "Master/Slave" is not cut to "Master/".
-    const wxString label = wxString::FromUTF8(combo.label);
-    const int width = combo.labelWidth < 0 ? -1 : std::max(combo.labelWidth, row.page()->GetTextExtent(label).x);
-    row.label(label, wxSizerFlags(0).Border(wxLEFT, labelLeft).CentreVertical(), width);
+    row.label(wxString::FromUTF8(combo.label), wxSizerFlags(0).Border(wxLEFT, labelLeft).CentreVertical(),
+              combo.labelWidth);
     return row.combo(combo.field, combo.items, comboSize, wxSizerFlags(0).Border(wxLEFT, comboLeft).CentreVertical());
 }
 
