@@ -1,23 +1,10 @@
 #include "panels/ValidatorRadioButton.h"
 
+#include "panels/NoChoiceButton.h"
+
 #include <wx/radiobut.h>
 
 namespace {
-
-// The hidden member of a group that stands for "no button checked"; never in a sizer, never
-// bound, so neither the layout nor the page's refresh sees it.
-class NoChoiceButton : public wxRadioButton {
-public:
-    explicit NoChoiceButton(wxWindow* parent) : wxRadioButton(parent, wxID_ANY, wxString()) { Hide(); }
-};
-
-wxRadioButton* findNoChoice(wxRadioButton* button)
-{
-    for (wxRadioButton* b = button->GetFirstInGroup(); b; b = b->GetNextInGroup())
-        if (dynamic_cast<NoChoiceButton*>(b))
-            return b;
-    return nullptr;
-}
 
 // A new button without the group-start style joins the group of the last radio button
 // created on the same parent, so only that group can still get its stand-in.
@@ -51,7 +38,7 @@ void PanelBase::ValidatorRadioButton::SetWindow(wxWindow* window)
 {
     ValidatorBase::SetWindow(window);
     auto* button = dynamic_cast<wxRadioButton*>(window);
-    if (!button || button->HasFlag(wxRB_SINGLE) || findNoChoice(button))
+    if (!button || button->HasFlag(wxRB_SINGLE) || NoChoiceButton::find(button))
         return;
     wxRadioButton* last = lastRadioButton(button->GetParent());
     if (last && last->GetFirstInGroup() == button->GetFirstInGroup()) {
@@ -69,7 +56,7 @@ bool PanelBase::ValidatorRadioButton::TransferToWindow()
         button->SetValue(true);
     } else if (button->GetValue()) {
         // Unchecking a radio button is not possible; checking another member of the group is.
-        if (wxRadioButton* none = findNoChoice(button))
+        if (wxRadioButton* none = NoChoiceButton::find(button))
             none->SetValue(true);
     }
     return true;

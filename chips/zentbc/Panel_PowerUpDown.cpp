@@ -1,5 +1,6 @@
 #include "chips/zentbc/Panel_PowerUpDown.h"
 
+#include "panels/NoChoiceButton.h"
 #include "panels/PageSizer.h"
 
 #include <wx/button.h>
@@ -76,13 +77,6 @@ const PowerUpTimeRecord PowerUpTimeTable[] = {
     {ID_TIME_900_1500, {{0, 0, 0}, {1, 16, 3}, {1, 24, 3}, {1, 28, 3}}},
 };
 
-// A toolkit radio group always has one member on; this one, never shown, is on while no time
-// button is.
-class NoTimeButton : public wxRadioButton {
-public:
-    explicit NoTimeButton(wxWindow* parent) : wxRadioButton(parent, wxID_ANY, wxString()) { Hide(); }
-};
-
 void addColumn(PageSizer column, const PowerModule* records, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
@@ -138,7 +132,7 @@ Panel_PowerUpDown::Panel_PowerUpDown(wxWindow* parent, ChipIF* chip)
     PageSizer longer = times.box(wxVERTICAL, wxSizerFlags().Border(wxLEFT, 16));
     timeButton(longer, ID_TIME_450_750, "450/750 ms", 0);
     timeButton(longer, ID_TIME_900_1500, "900/1500 ms", 4);
-    new NoTimeButton(this);
+    new NoChoiceButton(this); // on while no time button is
 
     PageSizer sequence = page.group("Power ON/OFF sequence", wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, 8));
     sequence.button(ID_ALL_POWER_ON, "All Power ON", wxSizerFlags().Border(wxLEFT, 4));
@@ -174,9 +168,8 @@ void Panel_PowerUpDown::updatePowerUpTimes()
     }
     // Unchecking a radio button is checking another member of its group.
     if (!anyChecked)
-        for (wxWindow* child : GetChildren())
-            if (auto* none = dynamic_cast<NoTimeButton*>(child))
-                none->SetValue(true);
+        if (wxRadioButton* none = NoChoiceButton::find(dynamic_cast<wxRadioButton*>(FindWindow(ID_TIME_100_300))))
+            none->SetValue(true);
 }
 
 void Panel_PowerUpDown::onVcomCapacitor(wxCommandEvent&)
