@@ -2,6 +2,9 @@
 // power scripts from the working directory, present and missing.
 #include "ZentAPageFixture.h"
 
+#include "chips/zenta/Panel_PowerUpDown.h"
+
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 
 #include <chrono>
@@ -92,6 +95,31 @@ TEST_F(ZentAPower, MissingScriptShowsItsNameAndSendsNothing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "ZentA Brivo Controller");
     EXPECT_EQ(boxes[0].text, "Unable to open the \"all_power_off_seq_set.csv\" file.");
+}
+
+// Without a board a script stops after its first register line, as every script does there.
+TEST(ZentAPowerWithoutBoard, ScriptStopsAfterItsFirstRegisterLine)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    char pattern[] = "/tmp/zenta-power-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::filesystem::current_path(pattern);
+    std::ofstream("all_power_off_seq_set.csv") << "0x12, 0x7F\n0x11, 0x00\n";
+
+    ChipIF chip;
+    ASSERT_TRUE(chip.selectChipByName("ZentA"));
+    chip.resetRegisterCache();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "power");
+    auto* page = new ChipGUI_ZentA::Panel_PowerUpDown(frame, &chip);
+    guitest::press(page->FindWindow(kPowerOff));
+    EXPECT_EQ(chip.getRegister(0x12), 0x7F);
+    EXPECT_EQ(chip.getRegister(0x11), 0x80);
+    frame->Destroy();
+    guitest::pump();
+
+    std::filesystem::current_path(previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 } // namespace
