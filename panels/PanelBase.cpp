@@ -2,12 +2,15 @@
 
 #include "panels/ValidatorBase.h"
 
+#include <wx/bookctrl.h>
 #include <wx/sizer.h>
 
 PanelBase::PanelBase(wxWindow* parent, ChipIF* chip, const wxString& title, int orientation,
                      int borderFlags, int borderWidth)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, title), chip(chip)
+    : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, title), chip(chip)
 {
+    if (dynamic_cast<wxBookCtrlBase*>(parent))
+        SetScrollRate(0, 8);
     SetLabel(title);
     chip->addObserver(this);
     auto* outer = new wxBoxSizer(wxVERTICAL);

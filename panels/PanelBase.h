@@ -3,6 +3,7 @@
 #include "model/ChipIF.h"
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <string>
 
@@ -10,7 +11,9 @@ class wxBoxSizer;
 
 // Base of every window that shows register contents: a panel that observes the register
 // model for its whole life and re-reads its bound controls when the registers change.
-class PanelBase : public wxPanel, public ChipIF::ObserverEx {
+// A notebook page scrolls when its controls need more height than the notebook has: the page
+// layouts were made for smaller widgets than GTK's, and would otherwise squash their last rows.
+class PanelBase : public wxScrolled<wxPanel>, public ChipIF::ObserverEx {
 public:
     class ValidatorBase;
     class ValidatorCheckBox;
