@@ -26,9 +26,11 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -95,11 +97,25 @@ double median(std::vector<double> v)
 
 // --- children ---------------------------------------------------------------------------------
 
+// Nobody answers a box in a benchmark: one that appears (a connection that failed) is noted and
+// closed at once instead of waiting for ever.
+class AnswerBoxes : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        std::printf("bench_zenta: a box appeared: %s\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 bool startToolkit(int argc, char** argv)
 {
     if (!wxEntryStart(argc, argv))
         return false;
     wxLog::EnableLogging(false);
+    static AnswerBoxes boxes;
+    boxes.Register();
     return true;
 }
 
@@ -222,9 +238,9 @@ int runColdPages(int argc, char** argv)
     ChipIF chip;
     chip.selectChipByName("ZentA");
     chip.resetRegisterCache();
-    const PageMaker pages[] = {maker<Panel_AudioIF>(),         maker<Panel_GPIO>(),          maker<Panel_HeadphoneAmp>(),
-                               maker<Panel_ADCFunction>(),     maker<Panel_ADCSetting>(),    maker<Panel_LineOutFunction>(),
-                               maker<Panel_DACFunction>(),     maker<Panel_DACSetting>(),    maker<Panel_PowerUpDown>()};
+    const PageMaker pages[] = {maker<Panel_AudioIF>(),     maker<Panel_GPIO>(),        maker<Panel_HeadphoneAmp>(),
+                               maker<Panel_ADCFunction>(), maker<Panel_ADCSetting>(),  maker<Panel_LineOutFunction>(),
+                               maker<Panel_DACFunction>(), maker<Panel_DACSetting>(),  maker<Panel_PowerUpDown>()};
     auto* frame = new wxFrame(nullptr, wxID_ANY, "pages", wxDefaultPosition, wxSize(kFrameWidth, kFrameHeight));
     auto* notebook = new wxNotebook(frame, wxID_ANY);
     std::vector<PanelBase*> built;
@@ -289,8 +305,8 @@ int runProfile(long long spawnNanos, int argc, char** argv)
     start = Clock::now();
     drain();
     const double drained = msSince(start);
-    std::printf("startup %.3f toolkit %.3f construct %.3f show %.3f refresh %.3f drain %.3f\n", msSinceNanos(spawnNanos),
-                ready, construct, show, refresh, drained);
+    std::printf("startup %.3f toolkit %.3f construct %.3f show %.3f refresh %.3f drain %.3f\n",
+                msSinceNanos(spawnNanos), ready, construct, show, refresh, drained);
     return quickExit();
 }
 

@@ -90,7 +90,8 @@ Panel_HeadphoneAmp::Panel_HeadphoneAmp(wxWindow* parent, ChipIF* chip)
     PageSizer column = sourceRow.box(wxVERTICAL, wxSizerFlags(1).Expand().Border(wxLEFT, 4));
     PageSizer operation = groupContent(column, "Short protection circuit operation", wxSizerFlags(1).Expand());
     checkPair(operation, "L-ch Disable", "SPDL", "R-ch Disable", "SPDR");
-    PageSizer status = groupContent(column, "Short protection status setting", wxSizerFlags(1).Expand().Border(wxTOP, 4));
+    PageSizer status =
+        groupContent(column, "Short protection status setting", wxSizerFlags(1).Expand().Border(wxTOP, 4));
     checkPair(status, "L-ch Not Hold", "SHCL", "R-ch Not Hold", "SHCR");
 
     PageSizer timeRow = page.box(wxHORIZONTAL, top(4));

@@ -44,7 +44,8 @@ Panel_LineOutFunction::Panel_LineOutFunction(wxWindow* parent, ChipIF* chip)
         const bool first = &out == &LineOutFields[0];
         const char* n = out.number;
         PageSizer row = page.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, first ? 0 : 8));
-        PageSizer source = groupContent(row, wxString::Format("Line Out %s Source Selection", n), wxSizerFlags().Expand());
+        PageSizer source =
+            groupContent(row, wxString::Format("Line Out %s Source Selection", n), wxSizerFlags().Expand());
         addCoupledComboPair(source, wxString::Format("L-ch (LO%sL)", n), out.leftSource, kSourceL,
                             wxString::Format("R-ch (LO%sR)", n), out.rightSource, kSourceR, kSourceLayout);
         PageSizer gain = groupContent(row, wxString::Format("Line Out %s Gain && Output voltage", n),

@@ -26,7 +26,8 @@ void addUpdateGroup(PanelBase* page, wxSizer* block, const char* enableField, co
     PageSizer row = group.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxALL, 4));
     row.label("ATT && Mute Update Control", wxSizerFlags().CentreVertical());
     // The box is bound once the buttons it governs exist.
-    auto* enable = row.add(new wxCheckBox(page, wxID_ANY, "Enable"), wxSizerFlags().CentreVertical().Border(wxLEFT, 16));
+    auto* enable =
+        row.add(new wxCheckBox(page, wxID_ANY, "Enable"), wxSizerFlags().CentreVertical().Border(wxLEFT, 16));
     const wxSize size(80, 20);
     wxButton* l = row.button(ids.left, "L-ch", wxSizerFlags().CentreVertical().Border(wxLEFT, 32), size);
     wxButton* r = row.button(ids.right, "R-ch", wxSizerFlags().CentreVertical().Border(wxLEFT, 8), size);
