@@ -45,7 +45,7 @@ const ComboPairLayout kPairLayout{100, 120, 0, 0};
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(Panel_ADCFunction, wxPanel)
+wxBEGIN_EVENT_TABLE(Panel_ADCFunction, PanelBase)
     EVT_BUTTON(3001, Panel_ADCFunction::onUpdate12L)
     EVT_BUTTON(3002, Panel_ADCFunction::onUpdate12R)
     EVT_BUTTON(3003, Panel_ADCFunction::onUpdate12LR)

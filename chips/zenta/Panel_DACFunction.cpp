@@ -37,7 +37,7 @@ const char* const kDeEmphasisItems[] = {"Disable", "44.1 kHz", "48 kHz", "32 kHz
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(Panel_DACFunction, wxPanel)
+wxBEGIN_EVENT_TABLE(Panel_DACFunction, PanelBase)
     EVT_BUTTON(3001, Panel_DACFunction::onUpdate12L)
     EVT_BUTTON(3002, Panel_DACFunction::onUpdate12R)
     EVT_BUTTON(3003, Panel_DACFunction::onUpdate12LR)

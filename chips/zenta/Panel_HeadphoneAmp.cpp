@@ -61,7 +61,7 @@ wxStaticText* indicator(PanelBase* page, PageSizer& row, int id, const char* tex
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(Panel_HeadphoneAmp, wxPanel)
+wxBEGIN_EVENT_TABLE(Panel_HeadphoneAmp, PanelBase)
     EVT_TIMER(kIdTimer, Panel_HeadphoneAmp::onAutoClearTimer)
     EVT_BUTTON(3001, Panel_HeadphoneAmp::onUpdateL)
     EVT_BUTTON(3002, Panel_HeadphoneAmp::onUpdateR)

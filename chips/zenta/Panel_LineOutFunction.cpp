@@ -33,7 +33,7 @@ const ComboPairLayout kGainLayout{110, 160, 0, 0};
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(Panel_LineOutFunction, wxPanel)
+wxBEGIN_EVENT_TABLE(Panel_LineOutFunction, PanelBase)
 wxEND_EVENT_TABLE()
 
 Panel_LineOutFunction::Panel_LineOutFunction(wxWindow* parent, ChipIF* chip)

@@ -63,7 +63,7 @@ void upDownPair(PageSizer& group, const char* field)
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(Panel_PowerUpDown, wxPanel)
+wxBEGIN_EVENT_TABLE(Panel_PowerUpDown, PanelBase)
     EVT_BUTTON(kIdPowerOn, Panel_PowerUpDown::onAllPowerOn)
     EVT_BUTTON(kIdPowerOff, Panel_PowerUpDown::onAllPowerOff)
 wxEND_EVENT_TABLE()
