@@ -2,6 +2,8 @@
 // push-to-update pulses, de-emphasis and the line-out selections, against the simulated board.
 #include "ZentAPageFixture.h"
 
+#include "panels/PanelFactory.h"
+
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
@@ -19,6 +21,17 @@ struct ZentACoupled : ZentAPage {
     wxComboBox* combo(const char* page, const char* field) { return m.find<wxComboBox>(page, field); }
     wxString text(const char* page, const char* field) { return m.find<wxTextCtrl>(page, field)->GetValue(); }
 };
+
+TEST_F(ZentACoupled, NineTabsInOrder)
+{
+    const std::vector<std::string> titles = {"Audio I/F",    "GPIO && AMUTE Setting", "Headphone Amp.",
+                                             "ADC Function", "ADC Setting",           "Line Out Function",
+                                             "DAC Function", "DAC Setting",           "Power Up/Down"};
+    std::vector<std::string> shown;
+    for (int i = 0; i < m.factory->getPageCount(); ++i)
+        shown.push_back(m.factory->getPage(i)->GetName().ToStdString());
+    EXPECT_EQ(shown, titles);
+}
 
 TEST_F(ZentACoupled, CoupleBoxResendsTheLeftComboAndGreysTheRight)
 {
