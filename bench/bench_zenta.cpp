@@ -23,10 +23,12 @@
 #include "PortDir.h"
 #include "SimBoard.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -47,6 +49,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,10 +152,29 @@ int runBare(long long spawnNanos, int argc, char** argv)
     return quickExit();
 }
 
-// Counts what start-up asks of the pages: registers-changed notices.
+// Counts what start-up asks of the pages: registers-changed notices, and size events, each of
+// which lays a page out again.
 struct NoticeCounter : ChipIF::ObserverEx {
     int notices = 0;
     void onRegistersChanged(bool) override { ++notices; }
+};
+
+class PageSizeCounter : public wxEventFilter {
+public:
+    std::map<const wxObject*, int> sized;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SIZE && dynamic_cast<PanelBase*>(event.GetEventObject()))
+            ++sized[event.GetEventObject()];
+        return Event_Skip;
+    }
+    int pagesSizedTwice() const
+    {
+        int n = 0;
+        for (const auto& [window, times] : sized)
+            n += times > 1 && dynamic_cast<const wxBookCtrlBase*>(static_cast<const wxWindow*>(window)->GetParent());
+        return n;
+    }
 };
 
 struct ControlCounts {
@@ -353,6 +375,12 @@ void refreshes(ChipIF& chip)
     }
     std::printf("  one register changed: the nine pages %.3f ms, every observer %.3f ms\n", pagesMs / kRefreshes,
                 allMs / kRefreshes);
+
+    // What each extra size event of the pages costs.
+    const auto start = Clock::now();
+    for (int i = 0; i < factory->getPageCount(); ++i)
+        factory->getPage(i)->Layout();
+    std::printf("one layout of the nine pages:                  %7.3f ms\n", msSince(start));
 }
 
 // Rows of the window with a table row, so each line is written to the board.
@@ -408,14 +436,20 @@ int runZenta(long long spawnNanos, bool work, int argc, char** argv)
         return 1;
     const double ready = msSinceNanos(spawnNanos);
     NoticeCounter counter;
+    PageSizeCounter sizes;
     app->getChipIF().addObserver(&counter);
+    wxEvtHandler::AddFilter(&sizes);
     const auto onInit = Clock::now();
     if (!app->CallOnInit())
         return 1;
     drain();
     const double program = msSince(onInit);
-    std::printf("startup %.3f toolkit %.3f program %.3f notices %d\n", msSinceNanos(spawnNanos), ready, program,
-                counter.notices);
+    int sizeEvents = 0;
+    for (const auto& entry : sizes.sized)
+        sizeEvents += entry.second;
+    std::printf("startup %.3f toolkit %.3f program %.3f notices %d sized %d twice %d\n", msSinceNanos(spawnNanos),
+                ready, program, counter.notices, sizeEvents, sizes.pagesSizedTwice());
+    wxEvtHandler::RemoveFilter(&sizes);
     app->getChipIF().removeObserver(&counter);
     if (!work)
         return quickExit();
@@ -573,7 +607,9 @@ int runParent(const char* self)
                 zenta("startup"), zenta("toolkit"));
     std::printf("  ZentA / bare:                                %7.2f      (aim: within 2)\n",
                 bare("startup") > 0 ? zenta("startup") / bare("startup") : 0.0);
-    std::printf("  registers-changed refreshes during start-up: %d\n", static_cast<int>(zenta("notices")));
+    std::printf("  during start-up: %d registers-changed refresh, %d size events of the pages and panels,\n"
+                "    %d notebook pages laid out more than once\n",
+                static_cast<int>(zenta("notices")), static_cast<int>(zenta("sized")), static_cast<int>(zenta("twice")));
     std::printf("profile of start-up, one run, the program's steps timed one by one:\n");
     std::printf("  toolkit ready                                %7.1f ms\n", profile("toolkit"));
     std::printf("  main frame built (pages, history, map)       %7.1f ms\n", profile("construct"));
