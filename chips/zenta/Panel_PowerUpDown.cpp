@@ -87,8 +87,7 @@ Panel_PowerUpDown::Panel_PowerUpDown(wxWindow* parent, ChipIF* chip)
 
     PageSizer times = groupContent(left, "Power Up/Down Time Setting", top(4));
     for (const TimeSetting& setting : kTimeSettings) {
-        const bool first = &setting == &kTimeSettings[0];
-        times.label(setting.label, top(first ? 0 : 4));
+        times.label(setting.label, wxSizerFlags().Expand());
         times.combo(setting.field, setting.items, wxSize(200, -1), wxSizerFlags().Border(wxTOP, 4));
     }
 
