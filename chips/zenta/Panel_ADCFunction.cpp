@@ -1,9 +1,8 @@
 #include "chips/zenta/Panel_ADCFunction.h"
 
+#include "chips/zenta/AttenuatorGroup.h"
 #include "chips/zenta/CoupledComboPair.h"
 #include "chips/zenta/GroupContent.h"
-#include "chips/zenta/PushToUpdate.h"
-#include "chips/zenta/StereoGainBlock.h"
 #include "panels/PageSizer.h"
 
 namespace ChipGUI_ZentA {
@@ -11,30 +10,19 @@ namespace ChipGUI_ZentA {
 namespace {
 
 struct ADCPair {
-    const char* name;
-    const char* leftLevel;
-    const char* rightLevel;
-    const char* leftMute;
-    const char* rightMute;
-    const char* updateEnable;
-    const char* zeroCross;
+    AttenuatorFields attenuator;
     const char* leftSource;
     const char* rightSource;
     const char* leftGain;
     const char* rightGain;
-    const char* leftUpdate;
-    const char* rightUpdate;
-    int32_t leftId;
-    int32_t rightId;
-    int32_t bothId;
 };
 
 // The couple names follow from the fields ("Couple_AX1L_AX1R"); the pair builder makes them.
 const ADCPair ADCFunctionFields[] = {
-    {"ADC12", "AAT1", "AAT2", "AMU1", "AMU2", "A12E", "AZ12", "AX1L", "AX1R", "AG1L", "AG1R", "AUC1", "AUC2", 3001,
-     3002, 3003},
-    {"ADC34", "AAT3", "AAT4", "AMU3", "AMU4", "A34E", "AZ34", "AX2L", "AX2R", "AG2L", "AG2R", "AUC3", "AUC4", 3004,
-     3005, 3006},
+    {{"ADC12", "AAT1", "AAT2", "AMU1", "AMU2", "A12E", "AZ12", "AUC1", "AUC2", {3001, 3002, 3003}},
+     "AX1L", "AX1R", "AG1L", "AG1R"},
+    {{"ADC34", "AAT3", "AAT4", "AMU3", "AMU4", "A34E", "AZ34", "AUC3", "AUC4", {3004, 3005, 3006}},
+     "AX2L", "AX2R", "AG2L", "AG2R"},
 };
 
 const char* const kSourceL[] = {"No Connection", "AIN1L", "AIN2L", "AIN3L", "AIN4L", "AIN5L", "AIN6L", nullptr};
@@ -60,27 +48,18 @@ Panel_ADCFunction::Panel_ADCFunction(wxWindow* parent, ChipIF* chip)
     PageSizer page(this, innerSizer);
     for (const ADCPair& pair : ADCFunctionFields) {
         const bool first = &pair == &ADCFunctionFields[0];
-        PageSizer attenuator = page.group(wxString::Format("%s Digital Attenuator && Mute Control", pair.name),
-                                          wxVERTICAL, wxSizerFlags().Expand().Border(wxTOP, first ? 0 : 12));
-        GainChannelInfo left = ADCAttenuationL;
-        left.attField = pair.leftLevel;
-        left.muteField = pair.leftMute;
-        GainChannelInfo right = ADCAttenuationR;
-        right.attField = pair.rightLevel;
-        right.muteField = pair.rightMute;
-        wxBoxSizer* block = addStereoGainBlock(this, left, right, pair.zeroCross);
-        attenuator.add(block, wxSizerFlags().Expand().Border(wxALL, 4));
-        addUpdateGroup(this, block, pair.updateEnable, pair.leftUpdate, pair.rightUpdate,
-                       {pair.leftId, pair.rightId, pair.bothId});
+        addAttenuatorGroup(page, pair.attenuator, ADCAttenuationL, ADCAttenuationR,
+                           wxSizerFlags().Expand().Border(wxTOP, first ? 0 : 12));
+        const char* name = pair.attenuator.name;
 
-        const wxString leftLabel = wxString::Format("L-ch (%s)", pair.name);
-        const wxString rightLabel = wxString::Format("R-ch (%s)", pair.name);
+        const wxString leftLabel = wxString::Format("L-ch (%s)", name);
+        const wxString rightLabel = wxString::Format("R-ch (%s)", name);
         PageSizer row = page.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, 4));
-        PageSizer source = groupContent(row, wxString::Format("%s Input Source Selection", pair.name),
+        PageSizer source = groupContent(row, wxString::Format("%s Input Source Selection", name),
                                     wxSizerFlags(1).Expand());
         addCoupledComboPair(source, leftLabel, pair.leftSource, kSourceL, rightLabel, pair.rightSource, kSourceR,
                             kPairLayout);
-        PageSizer gain = groupContent(row, wxString::Format("%s Input Gain Control", pair.name),
+        PageSizer gain = groupContent(row, wxString::Format("%s Input Gain Control", name),
                                   wxSizerFlags(1).Expand().Border(wxLEFT, 4));
         addCoupledComboPair(gain, leftLabel, pair.leftGain, kGains, rightLabel, pair.rightGain, kGains, kPairLayout);
     }

@@ -1,7 +1,6 @@
 #include "chips/zenta/Panel_DACFunction.h"
 
-#include "chips/zenta/PushToUpdate.h"
-#include "chips/zenta/StereoGainBlock.h"
+#include "chips/zenta/AttenuatorGroup.h"
 #include "chips/zenta/ValidatorDeEmphasisFilter.h"
 #include "panels/PageSizer.h"
 
@@ -10,26 +9,15 @@ namespace ChipGUI_ZentA {
 namespace {
 
 struct DACPair {
-    const char* name;
-    const char* leftLevel;
-    const char* rightLevel;
-    const char* leftMute;
-    const char* rightMute;
-    const char* updateEnable;
-    const char* zeroCross;
+    AttenuatorFields attenuator;
     const char* gainBoost;
     const char* deEmphasisRate;
     const char* deEmphasisEnable;
-    const char* leftUpdate;
-    const char* rightUpdate;
-    int32_t leftId;
-    int32_t rightId;
-    int32_t bothId;
 };
 
 const DACPair DACFunctionFields[] = {
-    {"DAC12", "DAT1", "DAT2", "DMU1", "DMU2", "D12E", "DZ12", "DB12", "DF12", "DM12", "DUC1", "DUC2", 3001, 3002, 3003},
-    {"DAC34", "DAT3", "DAT4", "DMU3", "DMU4", "D34E", "DZ34", "DB34", "DF34", "DM34", "DUC3", "DUC4", 3004, 3005, 3006},
+    {{"DAC12", "DAT1", "DAT2", "DMU1", "DMU2", "D12E", "DZ12", "DUC1", "DUC2", {3001, 3002, 3003}}, "DB12", "DF12", "DM12"},
+    {{"DAC34", "DAT3", "DAT4", "DMU3", "DMU4", "D34E", "DZ34", "DUC3", "DUC4", {3004, 3005, 3006}}, "DB34", "DF34", "DM34"},
 };
 
 const char* const kGainBoostItems[] = {"0 dB", "+6 dB", "+12 dB", "+16 dB", nullptr};
@@ -52,27 +40,18 @@ Panel_DACFunction::Panel_DACFunction(wxWindow* parent, ChipIF* chip)
     PageSizer page(this, innerSizer);
     for (const DACPair& pair : DACFunctionFields) {
         const bool first = &pair == &DACFunctionFields[0];
-        PageSizer attenuator = page.group(wxString::Format("%s Digital Attenuator && Mute Control", pair.name),
-                                          wxVERTICAL, wxSizerFlags().Expand().Border(wxTOP, first ? 0 : 12));
-        GainChannelInfo left = DACAttenuationL;
-        left.attField = pair.leftLevel;
-        left.muteField = pair.leftMute;
-        GainChannelInfo right = DACAttenuationR;
-        right.attField = pair.rightLevel;
-        right.muteField = pair.rightMute;
-        wxBoxSizer* block = addStereoGainBlock(this, left, right, pair.zeroCross);
-        attenuator.add(block, wxSizerFlags().Expand().Border(wxALL, 4));
-        addUpdateGroup(this, block, pair.updateEnable, pair.leftUpdate, pair.rightUpdate,
-                       {pair.leftId, pair.rightId, pair.bothId});
+        addAttenuatorGroup(page, pair.attenuator, DACAttenuationL, DACAttenuationR,
+                           wxSizerFlags().Expand().Border(wxTOP, first ? 0 : 12));
+        const char* name = pair.attenuator.name;
 
-        PageSizer boost = page.group(wxString::Format("%s Digital Gain Boost && De-emphasis filter", pair.name),
+        PageSizer boost = page.group(wxString::Format("%s Digital Gain Boost && De-emphasis filter", name),
                                      wxVERTICAL, wxSizerFlags().Expand().Border(wxTOP, 4));
         PageSizer rows = boost.box(wxVERTICAL, wxSizerFlags().Expand().Border(wxALL, 4));
         PageSizer gainRow = rows.box(wxHORIZONTAL, wxSizerFlags().Expand());
-        gainRow.label(wxString::Format("%s Digital Gain Boost", pair.name), wxSizerFlags().CentreVertical(), 180);
+        gainRow.label(wxString::Format("%s Digital Gain Boost", name), wxSizerFlags().CentreVertical(), 180);
         gainRow.combo(pair.gainBoost, kGainBoostItems, wxSize(120, -1), wxSizerFlags().CentreVertical());
         PageSizer filterRow = rows.box(wxHORIZONTAL, wxSizerFlags().Expand().Border(wxTOP, 4));
-        filterRow.label(wxString::Format("%s De-emphasis filter", pair.name), wxSizerFlags().CentreVertical(), 180);
+        filterRow.label(wxString::Format("%s De-emphasis filter", name), wxSizerFlags().CentreVertical(), 180);
         filterRow.combo(ValidatorDeEmphasisFilter(this, chip, pair.deEmphasisRate, pair.deEmphasisEnable),
                         kDeEmphasisItems, wxSize(120, -1), wxSizerFlags().CentreVertical());
     }
