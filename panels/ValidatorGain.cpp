@@ -44,7 +44,7 @@ bool beingDestroyed(wxWindow* window)
     if (window->IsBeingDeleted())
         return true;
     wxWindow* top = wxGetTopLevelParent(window);
-    return top && wxTheApp && wxTheApp->IsScheduledForDestruction(top);
+    return top && (top->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(top)));
 }
 
 } // namespace
@@ -131,6 +131,11 @@ void PanelBase::ValidatorTextSlider::applyText()
     if (slider)
         slider->SetValue(best);
     textWriteRunning = true;
-    writeField(static_cast<uint32_t>(best));
+    writeCode(static_cast<uint32_t>(best));
     textWriteRunning = false;
+}
+
+void PanelBase::ValidatorTextSlider::writeCode(uint32_t code)
+{
+    writeField(code);
 }

@@ -52,6 +52,8 @@ protected:
     virtual void onKillFocus(wxFocusEvent& event);
     virtual void onTextEnter(wxCommandEvent& event);
     void applyText();
+    // Writes the code applyText chose; a derived kind may write more than the field.
+    virtual void writeCode(uint32_t code);
 
     wxSlider* slider;
     const char* format;

@@ -19,9 +19,7 @@ public:
     wxObject* Clone() const override;
 
 protected:
-    void onKillFocus(wxFocusEvent& event) override;
-    void onTextEnter(wxCommandEvent& event) override;
-    void applyText();
+    void writeCode(uint32_t code) override;
 
 private:
     std::string partnerField;
