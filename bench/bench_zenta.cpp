@@ -421,11 +421,28 @@ void scriptLines(ChipIF& chip)
         chip.notifyProgress("0x1F", "0x00");
         repaintMs += msSince(start);
     }
+    // The line's own work: the register set pending and flushed, with the refresh that follows.
+    double flushMs = 0;
+    for (int i = 0; i < kRefreshes; ++i) {
+        chip.setRegister(0x2A, static_cast<uint8_t>(i), true);
+        start = Clock::now();
+        chip.flush(false);
+        flushMs += msSince(start);
+    }
+    // Each written run is announced: the history appends its line.
+    double announceMs = 0;
+    for (int i = 0; i < kRefreshes; ++i) {
+        start = Clock::now();
+        chip.notifyWritten(0x1F, 1);
+        announceMs += msSince(start);
+    }
     std::printf("script line against the simulated board:      %7.3f ms   (aim: under 2 ms)%s\n",
                 scriptMs / kScriptLines, ran ? "" : "  SCRIPT DID NOT RUN");
     std::printf("  of which the board write alone:              %7.3f ms%s\n", linkMs / kScriptLines,
                 failures ? "  WRITES FAILED" : "");
     std::printf("  and the windows' repaint on its progress notice: %.3f ms\n", repaintMs / kRefreshes);
+    std::printf("  and the announcement of the written register:  %.3f ms\n", announceMs / kRefreshes);
+    std::printf("  the flush of one register with its refresh:    %.3f ms\n", flushMs / kRefreshes);
 }
 
 int runZenta(long long spawnNanos, bool work, int argc, char** argv)
