@@ -2,8 +2,6 @@
 
 #include "panels/PageSizer.h"
 
-
-
 namespace ChipGUI_ZentA {
 
 namespace {
@@ -58,7 +56,6 @@ const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Jus
 constexpr int kLabelWidth = 180;
 const char* const kRowLabels[] = {"SCK Source Selection", "BCK/LRCK Source Selection", "Audio I/F Mode && SCK ratio",
                                   "Audio I/F Format",     "Sampling ratio",            "HPF"};
-
 
 const wxSize kComboSize(260, -1);
 

@@ -2,8 +2,6 @@
 
 #include "panels/PageSizer.h"
 
-
-
 namespace ChipGUI_ZentA {
 
 namespace {
@@ -75,7 +73,6 @@ const ComboItem kOverSamplingItems[] = {
 constexpr int kLabelWidth = 160;
 const char* const kRowLabels[] = {"SCK Source Selection",        "BCK/LRCK Source Selection", "DATA Source Selection",
                                   "Audio I/F Mode && SCK ratio", "Audio I/F Format",          "Over sampling ratio"};
-
 
 const wxSize kComboSize(260, -1);
 
