@@ -63,13 +63,14 @@ struct Gain {
 constexpr int kGainCount = 64;
 
 // A group's box of two gain rows; the option rows follow below them.
-PageSizer gainGroup(PageSizer& page, const char* caption, const Gain (&rows)[2], const wxSizerFlags& flags)
+PageSizer gainGroup(PageSizer& page, const char* caption, const Gain (&rows)[2], int labelWidth,
+                    const wxSizerFlags& flags)
 {
     PageSizer group = page.group(caption, wxVERTICAL, flags);
     PageSizer box = group.box(wxVERTICAL, wxSizerFlags(1).Expand().Border(wxALL, 4));
     int top = 0;
     for (const Gain& g : rows) {
-        box.add(addGainRow(page.page(), g.label, 60, g.minimum, 63, 4, g.field, g.muteField, g.format, g.table,
+        box.add(addGainRow(page.page(), g.label, labelWidth, g.minimum, 63, 4, g.field, g.muteField, g.format, g.table,
                            kGainCount),
                 wxSizerFlags().Expand().Border(wxTOP, top));
         top = 8;
@@ -84,6 +85,11 @@ const Gain kSpeaker[2] = {{"L-ch (SPL)", 0, "SLV", "SMUL", "%.1f", SpeakerGainTa
 const Gain kAttenuation[2] = {{"L-ch", 1, "ATL", "PMUL", "%.0f", AttenuationGainTable},
                               {"R-ch", 1, "ATR", "PMUR", "%.0f", AttenuationGainTable}};
 
+// The sliders of all six rows, and the two headphone option boxes, stand in one column each.
+const char* const kGainLabels[] = {kHeadphone[0].label, kHeadphone[1].label,   kSpeaker[0].label,
+                                   kSpeaker[1].label,   kAttenuation[0].label, kAttenuation[1].label};
+const char* const kHeadphoneOptionLabels[] = {"Output configuration", "HP COM/MONO source select"};
+
 static_assert(std::size(HeadphoneGainTable) == kGainCount && std::size(SpeakerGainTable) == kGainCount &&
                   std::size(AttenuationGainTable) == kGainCount,
               "every playback gain table covers the 6-bit codes");
@@ -95,24 +101,27 @@ Panel_Playback::Panel_Playback(wxWindow* parent, ChipIF* chip)
 {
     const auto centred = wxSizerFlags().CentreVertical();
     const auto below = wxSizerFlags().Expand().Border(wxTOP, 8);
+    const int gainLabelWidth = labelColumnWidth(this, 60, kGainLabels);
+    const int optionLabelWidth = labelColumnWidth(this, 180, kHeadphoneOptionLabels);
     PageSizer page(this, innerSizer);
 
-    PageSizer headphone = gainGroup(page, "Headphone gain control", kHeadphone, wxSizerFlags().Expand());
+    PageSizer headphone =
+        gainGroup(page, "Headphone gain control", kHeadphone, gainLabelWidth, wxSizerFlags().Expand());
     PageSizer output = headphone.box(wxHORIZONTAL, below);
-    output.label("Output configuration", centred, 180);
+    output.label("Output configuration", centred, optionLabelWidth);
     output.combo("HPS", kHeadphoneOutputItems, wxSize(160, 20), wxSizerFlags(centred).Border(wxLEFT, 8));
     PageSizer source = headphone.box(wxHORIZONTAL, below);
-    source.label("HP COM/MONO source select", centred, 180);
+    source.label("HP COM/MONO source select", centred, optionLabelWidth);
     source.comboData("CMS", kComMonoSourceItems, wxSize(120, 20), wxSizerFlags(centred).Border(wxLEFT, 8));
 
-    PageSizer speaker =
-        gainGroup(page, "Speaker gain control", kSpeaker, wxSizerFlags().Expand().Border(wxTOP, 16));
+    PageSizer speaker = gainGroup(page, "Speaker gain control", kSpeaker, gainLabelWidth,
+                                  wxSizerFlags().Expand().Border(wxTOP, 16));
     PageSizer speakerOutput = speaker.box(wxHORIZONTAL, below);
     speakerOutput.label("Output configuration", centred);
     speakerOutput.combo("SPKS", kSpeakerOutputItems, wxSize(160, 20), wxSizerFlags(centred).Border(wxLEFT, 16));
 
-    PageSizer attenuation =
-        gainGroup(page, "Digital attenuation (ATP)", kAttenuation, wxSizerFlags().Expand().Border(wxTOP, 16));
+    PageSizer attenuation = gainGroup(page, "Digital attenuation (ATP)", kAttenuation, gainLabelWidth,
+                                      wxSizerFlags().Expand().Border(wxTOP, 16));
     PageSizer boost = attenuation.box(wxHORIZONTAL, below);
     boost.label("Digital boost", centred);
     boost.combo("SPX", kDigitalBoostItems, wxSize(160, 20), wxSizerFlags(centred).Border(wxLEFT, 16));

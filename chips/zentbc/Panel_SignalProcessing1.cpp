@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace ChipGUI_ZentBC {
 
@@ -204,9 +205,18 @@ Panel_SignalProcessing1::Panel_SignalProcessing1(wxWindow* parent, ChipIF* chip)
         .combo("MXEN", kOutputItems, wxSize(120, 20), wxSizerFlags());
 
     PageSizer tone = rows.group("Tone control", wxVERTICAL, expand(wxTOP, 8)).box(wxVERTICAL, expand(wxALL, 4));
-    for (const ToneBand& band : kToneBands)
-        tone.add(addToneRow(this, band.label, 3, 27, 1, band.field, ToneGainTable, kToneGainCount),
-                 expand(wxTOP, band.top));
+    // The bands' boxes share the widest one's width, so that their sliders line up.
+    wxWindow* bandBoxes[std::size(kToneBands)] = {};
+    int bandBoxWidth = 0;
+    for (size_t i = 0; i < std::size(kToneBands); ++i) {
+        const ToneBand& band = kToneBands[i];
+        wxBoxSizer* row = addToneRow(this, band.label, 3, 27, 1, band.field, ToneGainTable, kToneGainCount);
+        bandBoxes[i] = row->GetItem(size_t{0})->GetWindow();
+        bandBoxWidth = std::max(bandBoxWidth, bandBoxes[i]->GetMinSize().GetWidth());
+        tone.add(row, expand(wxTOP, band.top));
+    }
+    for (wxWindow* box : bandBoxes)
+        box->SetMinSize(wxSize(bandBoxWidth, -1));
     tone.check("Pre-gain adjustment for bass boost", "LPAE", expand(wxTOP, 12));
 
     PageSizer effect = rows.group("3D effect", wxVERTICAL, expand(wxTOP, 8)).box(wxVERTICAL, expand(wxALL, 4));
