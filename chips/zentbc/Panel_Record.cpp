@@ -20,17 +20,22 @@ const GainTable AdcInputGainTable = {
 
 const char* const kDigitalOutMuteItems[] = {"Wait (10 ms at 48kHz)", "No wait", nullptr};
 
+// The two rows' sliders stand in one column.
+const char* const kGainLabels[] = {"L-ch (PG3)", "R-ch (PG3)"};
+
 } // namespace
 
 Panel_Record::Panel_Record(wxWindow* parent, ChipIF* chip) : PanelBase(parent, chip, "Record", wxVERTICAL, wxALL, 6)
 {
     const auto count = static_cast<int32_t>(std::size(AdcInputGainTable));
+    const int labelWidth = labelColumnWidth(this, 60, kGainLabels);
     PageSizer page(this, innerSizer);
     PageSizer top = page.box(wxHORIZONTAL, wxSizerFlags().Expand());
 
     PageSizer gains = top.group("Gain control for ADC input", wxVERTICAL, wxSizerFlags(1).Expand());
-    gains.gainRow("L-ch (PG3)", 60, 0, 42, 8, "ALV", nullptr, "%g", AdcInputGainTable, count, wxSizerFlags().Expand());
-    gains.gainRow("R-ch (PG3)", 60, 0, 42, 8, "ARV", nullptr, "%g", AdcInputGainTable, count,
+    gains.gainRow(kGainLabels[0], labelWidth, 0, 42, 8, "ALV", nullptr, "%g", AdcInputGainTable, count,
+                  wxSizerFlags().Expand());
+    gains.gainRow(kGainLabels[1], labelWidth, 0, 42, 8, "ARV", nullptr, "%g", AdcInputGainTable, count,
                   wxSizerFlags().Expand().Border(wxTOP, 16));
 
     PageSizer mute = top.group("Digital mute (ATR)", wxVERTICAL, wxSizerFlags().Expand().Border(wxLEFT, 8));
