@@ -1,5 +1,6 @@
 #include "chips/zenta/Panel_ADCSetting.h"
 
+#include "chips/zenta/ConverterSettingItems.h"
 #include "panels/PageSizer.h"
 
 namespace ChipGUI_ZentA {
@@ -21,22 +22,6 @@ const PairFields ADCSettingFields[2] = {
     {"ADC34", "A34SC", "A34LB", "AMS34", "AFM34", "FS34", "HF34"},
 };
 
-const char* const kSckItems[] = {"Select SCK from port 1", "Select SCK from port 2", "Select SCK from port 3",
-                                 "Select SCK from port 4", "Select SCK from port 5", "Select SCK from port 6",
-                                 nullptr};
-
-const char* const kBckLrckItems[] = {"Select BCK/LRCK from port 1",
-                                     "Select BCK/LRCK from port 2",
-                                     "Select BCK/LRCK from port 3",
-                                     "Select BCK/LRCK from port 4",
-                                     "Select BCK/LRCK from port 5",
-                                     "Select BCK/LRCK from port 6",
-                                     "Select BCK/LRCK from DAC12 in master mode",
-                                     "Select BCK/LRCK from DAC34 in master mode",
-                                     "Select BCK/LRCK from ADC12 in master mode",
-                                     "Select BCK/LRCK from ADC34 in master mode",
-                                     nullptr};
-
 const ComboItem kModeItems[] = {
     {"Master & System Clock 768 fs", 1},
     {"Master & System Clock 512 fs", 2},
@@ -49,9 +34,6 @@ const ComboItem kModeItems[] = {
     {"Slave & System Clock 256 fs", 12},
     {nullptr, 0},
 };
-
-const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Justified", "24 bits Right Justified",
-                                    "16 bits Right Justified", nullptr};
 
 constexpr int kLabelWidth = 180;
 const char* const kRowLabels[] = {"SCK Source Selection", "BCK/LRCK Source Selection", "Audio I/F Mode && SCK ratio",

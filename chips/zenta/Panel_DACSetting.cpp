@@ -1,5 +1,6 @@
 #include "chips/zenta/Panel_DACSetting.h"
 
+#include "chips/zenta/ConverterSettingItems.h"
 #include "panels/PageSizer.h"
 
 namespace ChipGUI_ZentA {
@@ -22,22 +23,6 @@ const PairFields DACSettingFields[2] = {
     {"DAC34", "D34SC", "D34LB", "D34DT", "DMS34", "DFM34", "OV34", "ZR34"},
 };
 
-const char* const kSckItems[] = {"Select SCK from port 1", "Select SCK from port 2", "Select SCK from port 3",
-                                 "Select SCK from port 4", "Select SCK from port 5", "Select SCK from port 6",
-                                 nullptr};
-
-const char* const kBckLrckItems[] = {"Select BCK/LRCK from port 1",
-                                     "Select BCK/LRCK from port 2",
-                                     "Select BCK/LRCK from port 3",
-                                     "Select BCK/LRCK from port 4",
-                                     "Select BCK/LRCK from port 5",
-                                     "Select BCK/LRCK from port 6",
-                                     "Select BCK/LRCK from DAC12 in master mode",
-                                     "Select BCK/LRCK from DAC34 in master mode",
-                                     "Select BCK/LRCK from ADC12 in master mode",
-                                     "Select BCK/LRCK from ADC34 in master mode",
-                                     nullptr};
-
 const char* const kDataItems[] = {"Select DATA from port 1", "Select DATA from port 2", "Select DATA from port 3",
                                   "Select DATA from port 4", "Select DATA from port 5", "Select DATA from port 6",
                                   "Select DATA from GPIO-1",  "Select DATA from GPIO-2",  "Select DATA from ADC12",
@@ -59,9 +44,6 @@ const ComboItem kModeItems[] = {
     {"Slave & System Clock 128 fs", 14},
     {nullptr, 0},
 };
-
-const char* const kFormatItems[] = {"16 to 24 bits I2S", "16 to 24 bits Left Justified", "24 bits Right Justified",
-                                    "16 bits Right Justified", nullptr};
 
 const ComboItem kOverSamplingItems[] = {
     {"16fs/SCK=128-192fs, 32fs/SCK=256-384fs, 64fs/SCK=512-768fs", 0},

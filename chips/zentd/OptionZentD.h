@@ -9,7 +9,6 @@ class OptionConcrete : public Option {
 public:
     OptionConcrete(const char* name, const char* group) : Option(name, group) {}
     void writeDefaults() override;
-    bool applyTargets(ChipIF* chip) override { return Option::applyTargets(chip); }
     void addPanels(wxWindow* notebook, PanelBase** pages, int* count) override;
 };
 
