@@ -1,6 +1,8 @@
 #include "app/DialogAbout.h"
 
 #include "model/ChipIF.h"
+#include "options/FrameSize.h"
+#include "panels/FitToText.h"
 #include "resources/Resources.h"
 
 #include <wx/button.h>
@@ -52,5 +54,7 @@ DialogAbout::DialogAbout(wxWindow* parent, ChipIF* chip)
     ok->SetDefault();
     inner->Add(ok, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 16);
     SetSizer(outer);
+    fitToText(this);
+    fitFixedSize(this, outer, nullptr, wxSize(360, 160));
     CentreOnParent();
 }

@@ -7,6 +7,7 @@
 #include "model/MessageBox.h"
 #include "options/FrameSize.h"
 #include "panels/FilePrompt.h"
+#include "panels/FitToText.h"
 #include "panels/PanelFactory.h"
 #include "panels/Panel_PCBrivoCommunication.h"
 #include "panels/Panel_RegisterDirectAccess.h"
@@ -96,6 +97,8 @@ FrameMain::FrameMain(wxWindow* parent)
     SetMenuBar(makeMenuBar());
     CreateStatusBar(1);
     panel = new Panel(this, &chipIF());
+    fitToText(panel);
+    fitFixedSize(this, panel->GetSizer(), panel->notebook, wxSize(780, 760));
     focusTarget = panel;
     registerMap = new FrameRegisterMap(this, &chipIF());
 }

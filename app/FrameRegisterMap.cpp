@@ -3,6 +3,7 @@
 #include "app/BusyFrame.h"
 #include "model/MessageBox.h"
 #include "options/FrameSize.h"
+#include "panels/FitToText.h"
 #include "panels/Panel_RegisterMap.h"
 #include "resources/Resources.h"
 
@@ -20,6 +21,7 @@ FrameRegisterMap::FrameRegisterMap(wxWindow* parent, ChipIF* chip)
     loadFrameSize("/FrameRegisterMap/size", this, wxSize(840, 600));
     SetIcon(resources::icon("MainIcon"));
     mapPanel = new Panel_RegisterMap(this, chip);
+    fitToText(mapPanel);
 }
 
 FrameRegisterMap::~FrameRegisterMap()

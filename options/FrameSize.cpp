@@ -1,9 +1,15 @@
 #include "options/FrameSize.h"
 
 #include "options/Option.h"
+#include "platform/Widgets.h"
 
+#include <wx/display.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/tokenzr.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdlib>
@@ -43,6 +49,21 @@ StoredSize readStored(const std::string& key, const wxSize& defaultSize)
     return stored;
 }
 
+// A page that scrolls asks only for what it shows; its sizer knows what all its controls need.
+// It also gets its virtual size now: its first layout would otherwise squash it into what it shows.
+wxSize notebookNeeds(wxNotebook* notebook)
+{
+    wxSize pages;
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+        wxWindow* page = notebook->GetPage(i);
+        pages.IncTo(page->GetSizer() ? page->GetSizer()->GetMinSize() : page->GetBestSize());
+        page->FitInside();
+    }
+    wxSize needs = notebook->CalcSizeFromPage(pages);
+    needs.x = std::max(needs.x, platform::notebookTabRowWidth(notebook));
+    return needs;
+}
+
 } // namespace
 
 wxSize loadFrameSize(const std::string& key, wxTopLevelWindow* frame, const wxSize& defaultSize)
@@ -78,4 +99,17 @@ bool saveFrameSize(const std::string& key, wxTopLevelWindow* frame)
         suffix = maximized ? ":maximize" : ":iconize";
     }
     return Option::writeSetting(key, wxString::Format("%d:%d%s", size.x, size.y, suffix).ToStdString(), true);
+}
+
+void fitFixedSize(wxTopLevelWindow* window, wxSizer* content, wxNotebook* notebook, const wxSize& minimum)
+{
+    const wxSize notebookMinimum = notebook ? notebook->GetMinSize() : wxDefaultSize;
+    if (notebook)
+        notebook->SetMinSize(notebookNeeds(notebook));
+    wxSize size = window->ClientToWindowSize(content->GetMinSize());
+    if (notebook)
+        notebook->SetMinSize(notebookMinimum);
+    size.IncTo(minimum);
+    size.DecTo(wxDisplay(window).GetClientArea().GetSize());
+    window->SetSize(size);
 }

@@ -1,8 +1,10 @@
 #include "options/OptionDialog.h"
 
 #include "model/ChipIF.h"
+#include "options/FrameSize.h"
 #include "options/PanelTargetConfiguration.h"
 #include "options/Settings.h"
+#include "panels/FitToText.h"
 
 #include <wx/button.h>
 #include <wx/notebook.h>
@@ -34,6 +36,8 @@ OptionManager::Dialog::Dialog(wxWindow* parent, ChipIF*, Option* option)
     buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxSize(80, 20)), 0,
                  wxEXPAND | wxLEFT, 4);
     SetSizer(outer);
+    fitToText(this);
+    fitFixedSize(this, outer, notebook, wxSize(440, 360));
     Centre(wxBOTH);
 }
 

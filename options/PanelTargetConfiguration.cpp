@@ -1,6 +1,7 @@
 #include "options/PanelTargetConfiguration.h"
 
 #include "options/ValidatorCfg.h"
+#include "panels/FitToText.h"
 
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -40,6 +41,7 @@ Option::Panel_TargetConfiguration::Panel_TargetConfiguration(wxWindow* parent, O
             auto* address = new wxTextCtrl(this, kAddressId, wxEmptyString, wxDefaultPosition, wxSize(40, 20),
                                            wxTE_CENTRE);
             address->SetValidator(ValidatorCfg(makeKey(Option::targetKey(n, "Address"))));
+            setShownTexts(address, {"FF"}); // a device address: two hexadecimal digits
             row->Add(address, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 8);
         }
     }

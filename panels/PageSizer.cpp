@@ -1,5 +1,6 @@
 #include "panels/PageSizer.h"
 
+#include "panels/FitToText.h"
 #include "panels/ValidatorCheckBox.h"
 #include "panels/ValidatorComboBox.h"
 #include "panels/ValidatorGain.h"
@@ -9,7 +10,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/control.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -62,11 +62,7 @@ PageSizer PageSizer::grid(int rows, int columns, int rowGap, int columnGap, cons
 
 wxStaticText* PageSizer::label(const wxString& text, const wxSizerFlags& flags, int width)
 {
-    auto* label = new wxStaticText(owner, wxID_ANY, text);
-    // The widths were chosen for a smaller font than GTK's: a label is never cut below its text.
-    if (width > 0)
-        label->SetMinSize(wxSize(std::max(width, label->GetBestSize().x), -1));
-    return add(label, flags);
+    return add(new wxStaticText(owner, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1)), flags);
 }
 
 wxButton* PageSizer::button(int id, const wxString& text, const wxSizerFlags& flags, const wxSize& size)
@@ -133,9 +129,14 @@ wxTextCtrl* PageSizer::hexText(const char* field, const char* format, const wxSi
 
 int labelColumnWidth(wxWindow* page, int minimum, const char* const* labels, size_t count)
 {
+    // Measured as a label of the page, which may want a pixel more than its text's extent.
+    auto* probe = new wxStaticText(page, wxID_ANY, wxEmptyString);
     int width = minimum;
-    for (size_t i = 0; i < count; ++i)
-        width = std::max(width, page->GetTextExtent(wxControl::RemoveMnemonics(wxString::FromUTF8(labels[i]))).x);
+    for (size_t i = 0; i < count; ++i) {
+        probe->SetLabel(wxString::FromUTF8(labels[i]));
+        width = std::max(width, probe->GetBestSize().x);
+    }
+    probe->Destroy();
     return width;
 }
 
@@ -171,6 +172,7 @@ wxBoxSizer* addGainRow(PanelBase* page, const wxString& label, int labelWidth, i
     page->bindValidator(row.text, PanelBase::ValidatorTextSlider(page, chip, field, row.slider, format, table, count));
     if (row.mute)
         page->bindValidator(row.mute, PanelBase::ValidatorCheckBox(page, chip, muteField));
+    setShownTexts(row.text, gainEntryTexts(format, table, count));
     return row.sizer;
 }
 

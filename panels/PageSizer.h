@@ -47,7 +47,7 @@ public:
     PageSizer group(const wxString& caption, int orientation, const wxSizerFlags& flags);
     PageSizer grid(int rows, int columns, int rowGap, int columnGap, const wxSizerFlags& flags);
 
-    // A width given is a minimum: the label never gets narrower than its text.
+    // A width given is a minimum: fitToText widens the label to its text.
     wxStaticText* label(const wxString& text, const wxSizerFlags& flags, int width = -1);
     wxButton* button(int id, const wxString& text, const wxSizerFlags& flags, const wxSize& size = wxDefaultSize);
 

@@ -10,7 +10,7 @@ PanelBase::PanelBase(wxWindow* parent, ChipIF* chip, const wxString& title, int 
     : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, title), chip(chip)
 {
     if (dynamic_cast<wxBookCtrlBase*>(parent))
-        SetScrollRate(0, 8);
+        SetScrollRate(8, 8);
     SetLabel(title);
     chip->addObserver(this);
     auto* outer = new wxBoxSizer(wxVERTICAL);

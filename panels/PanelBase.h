@@ -11,8 +11,9 @@ class wxBoxSizer;
 
 // Base of every window that shows register contents: a panel that observes the register
 // model for its whole life and re-reads its bound controls when the registers change.
-// A notebook page scrolls when its controls need more height than the notebook has: the page
-// layouts were made for smaller widgets than GTK's, and would otherwise squash their last rows.
+// A notebook page scrolls when its controls need more room than the notebook has (the main
+// frame grows for them only as far as the display's work area): the page layouts were made for
+// smaller widgets than GTK's, and would otherwise squash their last rows and columns.
 class PanelBase : public wxScrolled<wxPanel>, public ChipIF::ObserverEx {
 public:
     class ValidatorBase;

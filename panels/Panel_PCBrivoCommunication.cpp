@@ -1,5 +1,7 @@
 #include "panels/Panel_PCBrivoCommunication.h"
 
+#include "panels/FitToText.h"
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -31,6 +33,10 @@ Panel_PCBrivoCommunication::Panel_PCBrivoCommunication(wxWindow* parent, ChipIF*
     statusLabel = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(100, 20),
                                    wxBORDER_STATIC | wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     statusLabel->SetFont(wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    std::vector<wxString> states;
+    for (const auto& state : kStates)
+        states.push_back(state.label);
+    setShownTexts(statusLabel, states);
     innerSizer->Add(statusLabel, 0, wxALIGN_CENTER_VERTICAL);
     reconnectButton = new wxButton(this, kReconnectId, "Reconnect", wxDefaultPosition, wxSize(100, 20));
     innerSizer->Add(reconnectButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);

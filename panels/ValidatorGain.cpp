@@ -49,6 +49,14 @@ bool beingDestroyed(wxWindow* window)
 
 } // namespace
 
+std::vector<wxString> gainEntryTexts(const char* format, const GainTable table, int32_t count)
+{
+    std::vector<wxString> texts;
+    for (int32_t code = 0; code < count; ++code)
+        texts.push_back(entryText(format, table, count, code));
+    return texts;
+}
+
 wxBEGIN_EVENT_TABLE(PanelBase::ValidatorSliderText, PanelBase::ValidatorBase)
     EVT_SCROLL(PanelBase::ValidatorSliderText::onScroll)
 wxEND_EVENT_TABLE()

@@ -3,6 +3,10 @@
 #include "panels/GainTable.h"
 #include "panels/ValidatorBase.h"
 
+#include <wx/string.h>
+
+#include <vector>
+
 class wxCommandEvent;
 class wxFocusEvent;
 class wxScrollEvent;
@@ -13,6 +17,9 @@ class wxTextCtrl;
 // text shows the table entry of the code with a printf format of one double. The partner
 // control, the format and the table are borrowed; both controls must exist before either
 // validator is bound.
+
+// Every text a gain control's text can show for the codes of the table.
+std::vector<wxString> gainEntryTexts(const char* format, const GainTable table, int32_t count);
 
 // Slider: its text follows every scroll event; only the scroll-changed event (raised once
 // when a move ends) writes, so dragging writes nothing until the thumb is released.

@@ -6,7 +6,7 @@ BUILD="$ROOT/build"
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 PACKAGES=(build-essential cmake pkg-config libwxgtk3.2-dev libgtest-dev googletest
-          xvfb xauth clang libclang-rt-14-dev locales)
+          libgtk-3-dev xvfb xauth clang libclang-rt-14-dev locales)
 
 install_missing() {
     local missing=()
@@ -31,6 +31,6 @@ with_display() {
     if [ -n "${DISPLAY:-}" ]; then
         "$@"
     else
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
     fi
 }

@@ -4,6 +4,7 @@
 #include "chips/zenta/ValidatorCheckBoxToGain.h"
 #include "chips/zenta/ValidatorSliderTextEx.h"
 #include "chips/zenta/ValidatorTextSliderEx.h"
+#include "panels/FitToText.h"
 #include "panels/PageSizer.h"
 #include "panels/ValidatorCheckBox.h"
 #include "panels/ValidatorGain.h"
@@ -53,6 +54,8 @@ wxBoxSizer* addStereoGainBlock(PanelBase* page, const GainChannelInfo& left, con
                                                                right.table, right.count));
     if (r.mute)
         page->bindValidator(r.mute, PanelBase::ValidatorCheckBox(page, chip, right.muteField));
+    setShownTexts(l.text, gainEntryTexts(left.format, left.table, left.count));
+    setShownTexts(r.text, gainEntryTexts(right.format, right.table, right.count));
     return block;
 }
 

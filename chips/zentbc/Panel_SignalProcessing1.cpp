@@ -3,6 +3,7 @@
 #include "chips/zentbc/NotchCalculator.h"
 #include "chips/zentbc/ValidatorEnableCheckBox.h"
 #include "model/TextNumbers.h"
+#include "panels/FitToText.h"
 #include "panels/PageSizer.h"
 #include "panels/ValidatorGain.h"
 #include "panels/ValidatorTextHex.h"
@@ -186,6 +187,7 @@ wxBoxSizer* addToneRow(PanelBase* page, const wxString& label, int minimum, int 
     page->bindValidator(slider, PanelBase::ValidatorSliderText(page, chip, field, text, "%.0f", table, count));
     page->bindValidator(text, PanelBase::ValidatorTextSlider(page, chip, field, slider, "%.0f", table, count));
     page->bindValidator(box, Panel_SignalProcessing1::ValidatorEnableCheckBox(page, chip, field, slider, text));
+    setShownTexts(text, gainEntryTexts("%.0f", table, count));
     return row;
 }
 

@@ -15,12 +15,14 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new App);
-    if (!wxEntryStart(argc, argv))
+    if (!openDisplayForTests(&argc, &argv) || !wxEntryStart(argc, argv))
         return 1;
     quietToolkitForTests();
     const int result = RUN_ALL_TESTS();
-    if (App::instance && App::instance->getFrameMain())
-        App::instance->getFrameMain()->Destroy();
+    // A test may have closed the main frame already.
+    FrameMain* frame = App::instance ? App::instance->getFrameMain() : nullptr;
+    if (frame && wxTopLevelWindows.Find(frame))
+        frame->Destroy();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

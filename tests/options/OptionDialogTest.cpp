@@ -14,6 +14,8 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
@@ -21,11 +23,14 @@
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include <functional>
 
@@ -325,6 +330,56 @@ TEST_F(Window, HiddenFrameKeepsItsStoredState)
     Option::writeSetting("/FrameTest/size", "640:480:iconize", true);
     EXPECT_TRUE(saveFrameSize("/FrameTest/size", frame));
     EXPECT_EQ(stored("/FrameTest/size"), "640:480:iconize");
+}
+
+// A window the user cannot resize keeps its minimum while its content fits, takes what a notebook
+// needs for its widest page and for all its tabs in one row, and never more than the work area.
+TEST(FixedSize, TheLargerOfMinimumAndContentWithinTheWorkArea)
+{
+    const wxSize area = wxDisplay(0u).GetClientArea().GetSize();
+    const struct {
+        int tabs;
+        wxSize page;
+        bool fits;
+    } cases[] = {{2, {100, 100}, true}, {14, {100, 100}, true}, {2, {600, 500}, true}, {2, {5000, 5000}, false}};
+    for (const auto& c : cases) {
+        auto* dialog = new wxDialog(nullptr, wxID_ANY, "fixed");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        auto* notebook = new wxNotebook(dialog, wxID_ANY);
+        sizer->Add(notebook, 1, wxEXPAND);
+        for (int i = 0; i < c.tabs; ++i) {
+            auto* page = new wxPanel(notebook);
+            page->SetSizer(new wxBoxSizer(wxVERTICAL));
+            page->GetSizer()->Add(c.page.x, c.page.y);
+            notebook->AddPage(page, wxString::Format("Tab %d", i));
+        }
+        dialog->SetSizer(sizer);
+        fitFixedSize(dialog, sizer, notebook, wxSize(440, 360));
+        dialog->Show();
+        guitest::runLoopUntil([] { return false; }, 50);
+
+        const wxSize size = dialog->GetSize();
+        const std::string where = std::to_string(c.tabs) + " tabs";
+        EXPECT_GE(size.x, 440) << where;
+        EXPECT_GE(size.y, 360) << where;
+        EXPECT_LE(size.x, area.x) << where;
+        EXPECT_LE(size.y, area.y) << where;
+        if (c.fits) {
+            EXPECT_GE(notebook->GetPage(0)->GetSize().x, c.page.x) << where;
+            EXPECT_GE(notebook->GetPage(0)->GetSize().y, c.page.y) << where;
+            for (int i = 0; i < c.tabs; ++i)
+                EXPECT_TRUE(gtk_widget_get_child_visible(gtk_notebook_get_tab_label(
+                    GTK_NOTEBOOK(notebook->GetHandle()), notebook->GetPage(i)->GetHandle())))
+                    << where << ": tab " << i;
+        } else {
+            EXPECT_EQ(size, area);
+        }
+        if (c.tabs == 2 && c.page.x == 100) {
+            EXPECT_EQ(size, wxSize(440, 360)) << "content that fits keeps the minimum";
+        }
+        dialog->Destroy();
+        guitest::pump();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -206,6 +207,20 @@ TEST_F(ZentAPages, DACSettingOverSamplingWithoutAnItem)
     show(0x2E, 0x80); // OV12 = 0
     EXPECT_EQ(shown(kDac, "OV12"), "16fs/SCK=128-192fs, 32fs/SCK=256-384fs, 64fs/SCK=512-768fs");
     EXPECT_TRUE(m.takeRequests().empty());
+}
+
+// The rows' labels share one column (the widest label's), so the boxes beside them stand in one line.
+TEST_F(ZentAPages, SettingRowsLineUp)
+{
+    for (const char* title : {kAdc, kDac}) {
+        PanelBase* page = m.page(title);
+        page->Layout();
+        std::set<int> columns;
+        for (wxWindow* child : page->GetChildren())
+            if (wxDynamicCast(child, wxComboBox))
+                columns.insert(child->GetPosition().x);
+        EXPECT_EQ(columns.size(), 1u) << title;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Ten tabs do not fit the main frame's width in one row, and GTK has no multi-line tab rows:
-// the toolkit's notebook must scroll its tabs, and keep the selected one in view.
+// The main frame widens for its tabs only as far as the display's work area, and GTK has no
+// multi-line tab rows: in a frame narrower than its ten tabs (780 pixels, the least it has) the
+// toolkit's notebook must scroll its tabs, and keep the selected one in view.
 #include "model/ChipIF.h"
 #include "panels/PanelFactory.h"
 
@@ -31,7 +32,7 @@ TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
 
     pagetest::ModelBoard m("ZentB");
     ASSERT_TRUE(m.ok());
-    // As the main frame builds it, in a frame of the main frame's width.
+    // As the main frame builds it, in a frame of the main frame's least width.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "ZentB", wxDefaultPosition, wxSize(780, 760));
     auto* notebook = new wxNotebook(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_MULTILINE);
     m.factory->reset();

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS(); // listing the cases needs no display
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!openDisplayForTests(&argc, &argv) || !wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
     quietToolkitForTests();
     const int result = RUN_ALL_TESTS();

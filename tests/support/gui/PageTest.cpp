@@ -1,6 +1,7 @@
 #include "PageTest.h"
 
 #include "options/Option.h"
+#include "panels/FitToText.h"
 #include "panels/PanelFactory.h"
 #include "panels/ValidatorBase.h"
 
@@ -92,6 +93,7 @@ ModelBoard::ModelBoard(const std::string& model)
     for (int i = 0; i < factory->getPageCount(); ++i)
         notebook->AddPage(factory->getPage(i), factory->getPage(i)->GetLabel());
     factory->createSidePanels(frame, &chip);
+    fitToText(frame); // as the main frame does once it is built
     chip.resetRegisterCache();
     chip.notifyAll(true);
     takeRequests();
