@@ -151,12 +151,6 @@ void expectReadable(wxWindow* root, const wxString& where, Chrome& chrome, wxWin
     }
 }
 
-bool tabShown(wxNotebook* notebook, size_t page)
-{
-    GtkNotebook* widget = GTK_NOTEBOOK(notebook->GetHandle());
-    return gtk_widget_get_child_visible(gtk_notebook_get_tab_label(widget, notebook->GetPage(page)->GetHandle()));
-}
-
 // Fixed, no smaller than its minimum, within the work area; where it is not held back by the
 // work area, all tabs are in view.
 void expectFitted(wxTopLevelWindow* window, wxNotebook* notebook, const wxSize& minimum)
@@ -170,7 +164,7 @@ void expectFitted(wxTopLevelWindow* window, wxNotebook* notebook, const wxSize& 
     EXPECT_LE(size.y, area.y);
     if (size.x < area.x) {
         for (size_t i = 0; i < notebook->GetPageCount(); ++i)
-            EXPECT_TRUE(tabShown(notebook, i)) << window->GetTitle() << ": tab " << notebook->GetPageText(i);
+            EXPECT_TRUE(guitest::tabInView(notebook, i)) << window->GetTitle() << ": tab " << notebook->GetPageText(i);
     }
 }
 

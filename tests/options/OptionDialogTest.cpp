@@ -30,8 +30,6 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <gtk/gtk.h>
-
 #include <functional>
 
 namespace {
@@ -368,9 +366,7 @@ TEST(FixedSize, TheLargerOfMinimumAndContentWithinTheWorkArea)
             EXPECT_GE(notebook->GetPage(0)->GetSize().x, c.page.x) << where;
             EXPECT_GE(notebook->GetPage(0)->GetSize().y, c.page.y) << where;
             for (int i = 0; i < c.tabs; ++i)
-                EXPECT_TRUE(gtk_widget_get_child_visible(gtk_notebook_get_tab_label(
-                    GTK_NOTEBOOK(notebook->GetHandle()), notebook->GetPage(i)->GetHandle())))
-                    << where << ": tab " << i;
+                EXPECT_TRUE(guitest::tabInView(notebook, i)) << where << ": tab " << i;
         } else {
             EXPECT_EQ(size, area);
         }

@@ -11,25 +11,10 @@
 #include <wx/frame.h>
 #include <wx/notebook.h>
 
-#include <dlfcn.h>
-
 namespace {
-
-// The toolkit's own state, read through the GTK library the program already has loaded.
-template <typename Fn> Fn gtk(const char* name)
-{
-    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
-}
-using GetBool = int (*)(void*);
-using TabLabel = void* (*)(void*, void*);
 
 TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
 {
-    const auto scrollable = gtk<GetBool>("gtk_notebook_get_scrollable");
-    const auto tabLabel = gtk<TabLabel>("gtk_notebook_get_tab_label");
-    const auto childVisible = gtk<GetBool>("gtk_widget_get_child_visible");
-    ASSERT_TRUE(scrollable && tabLabel && childVisible);
-
     pagetest::ModelBoard m("ZentB");
     ASSERT_TRUE(m.ok());
     // As the main frame builds it, in a frame of the main frame's least width.
@@ -43,14 +28,11 @@ TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
     notebook->SetSelection(0);
     frame->Show();
     guitest::pump();
-    EXPECT_TRUE(scrollable(notebook->GetHandle()));
+    EXPECT_TRUE(gtk_notebook_get_scrollable(GTK_NOTEBOOK(notebook->GetHandle())));
 
-    const auto tabShown = [&](int i) {
-        return childVisible(tabLabel(notebook->GetHandle(), notebook->GetPage(i)->GetHandle())) != 0;
-    };
     const auto someTabHidden = [&] {
         for (int i = 0; i < pages; ++i)
-            if (!tabShown(i))
+            if (!guitest::tabInView(notebook, i))
                 return true;
         return false;
     };
@@ -66,7 +48,7 @@ TEST(ZentBCNotebook, TabsScrollAndTheSelectedOneStaysInView)
         notebook->GetEventHandler()->ProcessEvent(key);
         EXPECT_EQ(notebook->GetSelection(), i % pages);
         // The tab row is laid out again when the toolkit next draws the frame.
-        EXPECT_TRUE(guitest::runLoopUntil([&] { return tabShown(i % pages); }, 5000)) << i;
+        EXPECT_TRUE(guitest::runLoopUntil([&] { return guitest::tabInView(notebook, i % pages); }, 5000)) << i;
     }
     frame->Destroy();
     guitest::pump();

@@ -184,3 +184,19 @@ private:
 };
 
 } // namespace guitest
+
+#include <wx/notebook.h>
+
+#include <gtk/gtk.h>
+
+namespace guitest {
+
+// Whether the notebook's tab of page is in view, as GTK shows the tab row (a row that scrolls
+// hides the tabs beyond its ends).
+inline bool tabInView(wxNotebook* notebook, size_t page)
+{
+    GtkNotebook* widget = GTK_NOTEBOOK(notebook->GetHandle());
+    return gtk_widget_get_child_visible(gtk_notebook_get_tab_label(widget, notebook->GetPage(page)->GetHandle()));
+}
+
+} // namespace guitest
